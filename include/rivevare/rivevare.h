@@ -1,0 +1,307 @@
+/*
+ * rivevare.h - the C interface of librivevare, a script-support library.
+ *
+ * A host program that runs a small scripting language of its own lets the
+ * library keep its keywords and variables, take script lines apart into words
+ * and classified tokens, and evaluate numeric expressions.  Every host thread
+ * is one task; each task creates its own script object, and every call works
+ * on the calling task's object unless its description says otherwise.
+ *
+ * Conventions for every call:
+ *  - Texts in are NUL-terminated 8-bit texts (Windows-1252); a NULL pointer
+ *    counts as the empty text.
+ *  - Text results are written into the caller's ShortText, always the first
+ *    parameter; a NULL result pointer is not written.
+ *  - Out-parameters that are NULL are not written.
+ *  - Refusals are negative codes; nothing is ever shown, thrown or aborted.
+ *  - Calls are safe from any number of threads: one process-wide lock makes
+ *    each call run alone, from the selection of the caller's object to its
+ *    return.
+ *  - Names are at most 16 characters and compared upper-cased; values and
+ *    expressions at most 255 characters.
+ */
+#ifndef RIVEVARE_H
+#define RIVEVARE_H
+
+#include <stdint.h>
+
+#if defined(RIVEVARE_BUILDING)
+#define RIVEVARE_API __attribute__((visibility("default")))
+#else
+#define RIVEVARE_API
+#endif
+
+/* No call throws; C++ hosts see that in the type. */
+#ifdef __cplusplus
+#define RIVEVARE_NOEXCEPT noexcept
+#else
+#define RIVEVARE_NOEXCEPT
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A length-prefixed text of at most 255 characters, 256 bytes.  The library
+ * also writes a NUL after the last character when there is room (always,
+ * unless length is 255), so chars can be printed as a C string. */
+typedef struct ShortText {
+    uint8_t length;
+    char chars[255];
+} ShortText;
+
+/* One record of the script-object table, 12 bytes, as PEEKSCRIPTDATABASE
+ * copies it.  A free slot is all zero.
+ *  Task    the owning task's handle (1..32767);
+ *  Memory  the 16-bit handle of the shareable block holding the saved state;
+ *  State   the value by which the saved state is found: on this platform
+ *          addresses are 64-bit, so it holds the block's handle shifted into
+ *          the upper 16 bits (a zero "offset" in the lower 16);
+ *  Size    the saved state's size, 42509;
+ *  Loaded  1 while the object is the one loaded;
+ *  InUse   1 while the slot holds an object. */
+typedef struct ScrObjectSlot {
+    uint16_t Task;
+    uint16_t Memory;
+    uint32_t State;
+    uint16_t Size;
+    uint8_t Loaded;
+    uint8_t InUse;
+} ScrObjectSlot;
+
+/* ---- Script objects -------------------------------------------------------
+ * Every thread that calls in is a task with a handle from 1 to 32767 that
+ * stays the same for the thread's life.  At most 17 objects exist at once.
+ */
+
+/* Creates the caller's script object and loads it; gives its slot index
+ * (0..16), or -1 when all 17 slots are in use or memory is short.  A second
+ * call from the same task gives the same index and empties that object's
+ * keyword and variable tables (integer and real variables and the alpha-mode
+ * flag stay). */
+RIVEVARE_API int16_t CREATESCROBJECT(void) RIVEVARE_NOEXCEPT;
+
+/* Destroys the object in slot index (any task's); an index outside 0..16 or a
+ * free slot does nothing.  Afterwards no object is loaded. */
+RIVEVARE_API void DESTROYSCROBJECT(int16_t index) RIVEVARE_NOEXCEPT;
+
+/* Loads the object of the given task; 1 when it is now loaded, 0 when that
+ * task has no object (the loaded object stays loaded). */
+RIVEVARE_API uint8_t SELECTSCROBJECT(uint16_t task) RIVEVARE_NOEXCEPT;
+
+/* The task handle of the loaded object, or -1 when none is loaded.  Does not
+ * select the caller's object. */
+RIVEVARE_API int16_t GETCURRENTSCRHANDLE(void) RIVEVARE_NOEXCEPT;
+
+/* Copies slot index (0..16) into *slot and gives index; -1 for any other
+ * index, and *slot is not written.  Does not select. */
+RIVEVARE_API int16_t PEEKSCRIPTDATABASE(int16_t index, ScrObjectSlot *slot) RIVEVARE_NOEXCEPT;
+
+/* Bytes the loaded object's store of integer and real variables has taken
+ * since the object was created (39 per integer, 41 per real variable; not
+ * lowered by ZAPVARIABLES), or -1 when no object is loaded.  Does not
+ * select. */
+RIVEVARE_API int32_t SYMBOLSPACEUSED(void) RIVEVARE_NOEXCEPT;
+
+/* The unload sequence: destroys every object in slot order and releases the
+ * shared result buffer; gives 1.  It also runs by itself when the library is
+ * unloaded or the process ends; a second run does nothing.  After it, calls
+ * that return words or quoted strings give empty texts. */
+RIVEVARE_API int16_t WEP(int16_t exit_code) RIVEVARE_NOEXCEPT;
+
+/* ---- Word utilities -------------------------------------------------------
+ * Positions are 0-based; word numbers count from 1.  *dest is the caller's
+ * buffer of size bytes (terminator included); it is never written past size,
+ * and "nothing written" means not even a terminator.
+ */
+
+/* The next word of line from *pos (delimiters: the characters that separate
+ * words); *pos moves past it, or becomes -1 when no word is left.  Gives the
+ * word length + 1, or -(word length) when it does not fit (nothing written,
+ * *pos moved all the same).  No word left: 1 and an empty text (0 and nothing
+ * written when size is 0).  A word of 32767 characters cannot report its
+ * length + 1 in 16 bits: it gives 32767 when it fits (size 32768 or more) and
+ * -32767 when it does not.  A line of 32768 characters or more gives no word. */
+RIVEVARE_API int16_t PARSESTR(int16_t *pos, const char *line, const char *delimiters,
+                              char **dest, uint16_t size) RIVEVARE_NOEXCEPT;
+
+/* The characters from *pos up to the first of stop_chars.
+ *  - stop character at index k: text up to it, *pos = k, result L - 1 where L
+ *    is the number of characters copied;
+ *  - stop character at *pos itself: empty text, result -1, *pos unchanged;
+ *  - end of line: the rest of the line, result L, *pos = length + 1 (a line
+ *    of 32767 characters, whose length + 1 does not fit, leaves *pos 32767);
+ *  - *pos beyond the line, empty line or empty stop_chars: empty text,
+ *    result 0, *pos unchanged; negative *pos: result -1, *pos unchanged;
+ *  - text that does not fit: nothing written, result 1 - j (j = characters
+ *    copied, terminator included), *pos moved all the same; where j is 0 the
+ *    result stays -1 rather than 1.
+ * A line of 32768 characters or more is refused like an empty line (0). */
+RIVEVARE_API int16_t PARSEUNTIL(int16_t *pos, const char *line, const char *stop_chars,
+                                char **dest, uint16_t size) RIVEVARE_NOEXCEPT;
+
+/* The number of words of line, counted as PARSESTR finds them on the line
+ * with runs of blanks and tabs packed to one blank (see PACKSPACES).  Needs
+ * no memory, so it never fails. */
+RIVEVARE_API int16_t WORDCOUNT(const char *line, const char *delimiters) RIVEVARE_NOEXCEPT;
+
+/* Word number index (from 1) of line into *dest; gives its length, or -1
+ * (empty text written when size >= 1) when index < 1 or > WORDCOUNT, or -1
+ * with nothing written when the word does not fit. */
+RIVEVARE_API int16_t GETWORDAT(int16_t index, const char *line, const char *delimiters,
+                               char **dest, uint16_t size) RIVEVARE_NOEXCEPT;
+
+/* The position, counted from 1, at which word number index (from 1) begins;
+ * -1 when index < 1 or > WORDCOUNT; 0 when the scan finds fewer words in the
+ * unpacked line than WORDCOUNT counted. */
+RIVEVARE_API int16_t LOCATEWORD(int16_t index, const char *line, const char *delimiters) RIVEVARE_NOEXCEPT;
+
+/* Packs *text in place: when it holds a blank, every run of blanks and tabs
+ * becomes one blank (runs at the ends too); without a blank it is left as it
+ * is.  Never grows the text; does not select. */
+RIVEVARE_API void PACKSPACES(char **text) RIVEVARE_NOEXCEPT;
+
+/* ---- Variables ------------------------------------------------------------
+ * Types: 0, 1 text; 2 integer (signed 32-bit); 3 real (6-byte); 4 procedure;
+ * 5 function; 6 label.  Codes: -1 table full / not known; -2 blank or
+ * operator character in the name; -3 name in use; -4 name longer than 16;
+ * -5 type 7 or more; -6 not a valid integer or real text; -7 value longer
+ * than 255.
+ */
+
+/* Adds a variable; gives its table index (text, procedure, function, label),
+ * 0 for an integer or real variable, or a negative code.  When memory is
+ * short for an integer or real variable the result is -1 and nothing is
+ * added. */
+RIVEVARE_API int16_t ADDVARIABLE(const char *name, int16_t var_type, const char *value) RIVEVARE_NOEXCEPT;
+
+/* The name of the variable at place index (from 1; table entries first, then
+ * integer and real variables, each in the order of adding) and its type in
+ * *var_type; empty text and -1 when there is none.  Does not select. */
+RIVEVARE_API void PEEKVARIABLE(ShortText *result, int16_t index, int16_t *var_type) RIVEVARE_NOEXCEPT;
+
+/* The value of a variable as text and its type in *var_type; empty text and
+ * -1 (not known) or -4 (name longer than 16). */
+RIVEVARE_API void GETVARIABLE(ShortText *result, const char *name, int16_t *var_type) RIVEVARE_NOEXCEPT;
+
+/* Sets a variable's value; gives its type or a negative code (-1, -4, -6,
+ * -7). */
+RIVEVARE_API int16_t SETVARIABLE(const char *name, const char *value) RIVEVARE_NOEXCEPT;
+
+/* Removes every variable of the caller's object. */
+RIVEVARE_API void ZAPVARIABLES(void) RIVEVARE_NOEXCEPT;
+
+/* The number of variables, table and store together. */
+RIVEVARE_API int16_t VARIABLECOUNT(void) RIVEVARE_NOEXCEPT;
+
+/* ---- Keywords -------------------------------------------------------------
+ * Token numbers: 1..25 the operator characters + - * / " ' ; : [ ] { } ( ) !
+ * @ # $ % ^ & = < > and comma; 32..40 the built-in functions ABS ARCTAN COS
+ * EXP LN PI SIN SQR SQRT; keywords take any token of 32 or more.
+ */
+
+/* Adds a keyword (stored upper-cased); gives its index (0..255) or -4 name
+ * longer than 16, -1 table full (256), -5 token below 32, -2 blank or not a
+ * valid name (letters, digits, underscore, not starting with a digit; the
+ * empty name is refused with -2), -3 name already stands for a token. */
+RIVEVARE_API int16_t ADDKEYWORD(const char *name, int16_t token) RIVEVARE_NOEXCEPT;
+
+/* The number of keywords, 0..256. */
+RIVEVARE_API int16_t KEYWORDCOUNT(void) RIVEVARE_NOEXCEPT;
+
+/* The name of keyword n (from 1), or an empty text. */
+RIVEVARE_API void GETKEYWORD(ShortText *result, int16_t n) RIVEVARE_NOEXCEPT;
+
+/* The token of a name as written (not upper-cased), or -1. */
+RIVEVARE_API int16_t GETKEYWORDTOKEN(const char *name) RIVEVARE_NOEXCEPT;
+
+/* The name of a token, or an empty text (tokens 32..99 give only the
+ * built-in names). */
+RIVEVARE_API void GETTOKENKEYWORD(ShortText *result, int16_t token) RIVEVARE_NOEXCEPT;
+
+/* Empties the keyword table. */
+RIVEVARE_API void ZAPKEYWORDS(void) RIVEVARE_NOEXCEPT;
+
+/* ---- Tokens ---------------------------------------------------------------
+ * Codes of NEXTTOKEN: 32 and above a keyword's token; 1..25 an operator; -1
+ * no token left; -2 no keywords defined; -3 not a token; -5 variable; -6
+ * label; -7 function; -8 procedure; -9 number; -10 quoted string; -11
+ * built-in function.
+ */
+#define NT_PAST_EOF (-1)
+#define NT_NO_KEYWORDS (-2)
+#define NT_NOT_A_TOKEN (-3)
+#define NT_NO_MEMORY (-4)
+#define NT_VARIABLE (-5)
+#define NT_LABEL (-6)
+#define NT_FUNCTION (-7)
+#define NT_PROCEDURE (-8)
+#define NT_NUMBER (-9)
+#define NT_STRING (-10)
+#define NT_BUILTIN (-11)
+
+/* The next token of line from *pos, its code in *code; *pos moves past it. */
+RIVEVARE_API void NEXTTOKEN(ShortText *result, int16_t *pos, const char *line, int16_t *code) RIVEVARE_NOEXCEPT;
+
+/* As NEXTTOKEN, without moving the position. */
+RIVEVARE_API void PEEKNEXTTOKEN(ShortText *result, int16_t pos, const char *line,
+                                int16_t *code) RIVEVARE_NOEXCEPT;
+
+/* The name of a code: "OPERATOR", "TOKEN", "PAST EOF", ... */
+RIVEVARE_API void NT_CODESTRING(ShortText *result, int16_t code) RIVEVARE_NOEXCEPT;
+
+/* The 25 operator characters in the order of their token numbers. */
+RIVEVARE_API void NT_OPERATORS(ShortText *result) RIVEVARE_NOEXCEPT;
+
+/* The token delimiters: the 32 characters with codes 1 to 32. */
+RIVEVARE_API void DEFTOKENDELIMS(ShortText *result) RIVEVARE_NOEXCEPT;
+
+/* Alpha mode (every letter a token of its own) on for mode -1, off for any
+ * other value.  Acts on the loaded object; does not select. */
+RIVEVARE_API void SETALPHAMODE(int16_t mode) RIVEVARE_NOEXCEPT;
+
+/* ---- Keyword file ---------------------------------------------------------
+ * A file of 25-byte records (name length, 16 name bytes, token, two words the
+ * library carries unchanged), no header.  The name is a ShortText, cut at 79
+ * characters and at a NUL.
+ */
+
+/* Writes the keyword table; 0, or -1 (empty table: no file touched; file
+ * cannot be created; a write failed; empty file name). */
+RIVEVARE_API int16_t SAVEKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
+
+/* Replaces the keyword table with a file's records; 0, or -1 (cannot be opened
+ * for reading and writing, or empty file name: table unchanged; a length that
+ * is not a multiple of 25 or a failed read: table empty). */
+RIVEVARE_API int16_t LOADKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
+
+/* ---- Evaluation -----------------------------------------------------------
+ * Error codes: 1 Syntax Error, 2 Parameter missing, 3 Parameter count error,
+ * 4 Invalid Parameter, 5 Arithmetic Overflow, 6 Expected ",", 7 Missing ")",
+ * 8 Type Mismatch, 10 Parameters not allowed, 11 Expected a Factor,
+ * 12 Expected a Term, 13 Expected an expression, 14 Divide by Zero,
+ * 15 Out of Memory, 16 Invalid characters after expression, 18 Identifier is
+ * invalid for Variable or Function, 19 Variable equates not supported.
+ * One error record serves every task.
+ */
+
+/* Evaluates an expression; the value as text (at most 8 decimals, no trailing
+ * zeros) with *code 0, or the error message with its code.  An expression
+ * longer than 255 characters is not evaluated: *code -1. */
+RIVEVARE_API void EVALEXPRESSION(ShortText *result, const char *expression, int16_t *code) RIVEVARE_NOEXCEPT;
+
+/* Compares two expressions with op (= < > <= >= <>); -1 when it holds, else
+ * 0.  *tested is -1 when the comparison was made, else 0 (the reason is then
+ * pending for EVALERRORSTRING). */
+RIVEVARE_API int16_t TESTNUMEXPR(const char *left, const char *op, const char *right,
+                                 int16_t *tested) RIVEVARE_NOEXCEPT;
+
+/* The pending error's message, its code in *code, and clears it; "No Error"
+ * with *code unchanged when none is pending. */
+RIVEVARE_API void EVALERRORSTRING(ShortText *result, int16_t *code) RIVEVARE_NOEXCEPT;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* RIVEVARE_H */

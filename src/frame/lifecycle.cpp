@@ -1,0 +1,64 @@
+#include "frame/lifecycle.h"
+
+#include "frame/limits.h"
+#include "frame/object_state.h"
+#include "frame/script_database.h"
+#include "platform/global_memory.h"
+#include "platform/library_lock.h"
+
+namespace rivevare::frame {
+namespace {
+
+enum class Phase { kNotStarted, kServing, kUnloaded };
+
+struct Lifecycle {
+    Phase phase;
+    platform::GlobalHandle result_memory;
+    char* result_buffer;
+};
+constinit Lifecycle life{Phase::kNotStarted, 0, nullptr};
+
+}  // namespace
+
+void EnsureStarted() noexcept {
+    if (life.phase != Phase::kNotStarted) return;
+    life.phase = Phase::kServing;
+    ScrObjectState& state = Working();
+    state.LastKeywordIndex = -1;
+    state.LastVarIndex = -1;
+    ResetSettings(state);
+    // A buffer that cannot be had is not reported: the calls that fill it
+    // then give empty texts.
+    life.result_memory = platform::GlobalAlloc(platform::kGmemShareableZeroed, kResultBufferSize);
+    life.result_buffer = static_cast<char*>(platform::GlobalLock(life.result_memory));
+}
+
+void Unload() noexcept {
+    if (life.phase != Phase::kServing) return;
+    life.phase = Phase::kUnloaded;
+    DestroyAllObjects();
+    if (life.result_memory != 0) {
+        platform::GlobalUnlock(life.result_memory);
+        platform::GlobalFree(life.result_memory);
+    }
+    life.result_memory = 0;
+    life.result_buffer = nullptr;
+}
+
+char* ResultBuffer() noexcept { return life.result_buffer; }
+
+namespace {
+
+// The system's load entry and its unload call at process end or dlclose.
+__attribute__((constructor)) void OnLoad() {
+    platform::LibraryLock lock;
+    EnsureStarted();
+}
+
+__attribute__((destructor)) void OnUnload() {
+    platform::LibraryLock lock;
+    Unload();
+}
+
+}  // namespace
+}  // namespace rivevare::frame

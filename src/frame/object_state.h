@@ -1,0 +1,53 @@
+// Everything of one script object, 42509 bytes.  The library works on one of
+// these, the working state; every object keeps a byte-for-byte copy as its
+// saved state, so no member may refer to a place inside the block.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "frame/limits.h"
+#include "tokens/keyword_entry.h"
+#include "vars/symbol_store.h"
+#include "vars/variable_entry.h"
+
+namespace rivevare {
+
+#pragma pack(push, 1)
+struct ScrObjectState {
+    tokens::KeywordEntry Keywords[kMaxKeywords];  // 0..LastKeywordIndex in use
+    vars::VariableEntry Variables[kMaxVariables];  // 0..LastVarIndex in use
+    char Delimiters[kDelimitersSize];  // NUL-terminated token delimiters
+    ShortText Operators;               // a one-character token's number is its place here
+    std::int16_t LastKeywordIndex;     // -1: empty
+    std::int16_t LastVarIndex;         // -1: empty
+    std::uint8_t AlphaMode;            // 1: letters end a word in progress
+    vars::SymbolStore Symbols;         // integer and real variables
+    std::uint8_t Reserved[238];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(ScrObjectState) == kStateSize);
+static_assert(offsetof(ScrObjectState, Keywords) == 0);
+static_assert(offsetof(ScrObjectState, Variables) == 6400);
+static_assert(offsetof(ScrObjectState, Delimiters) == 41856);
+static_assert(offsetof(ScrObjectState, Operators) == 41921);
+static_assert(offsetof(ScrObjectState, LastKeywordIndex) == 42177);
+static_assert(offsetof(ScrObjectState, LastVarIndex) == 42179);
+static_assert(offsetof(ScrObjectState, AlphaMode) == 42181);
+static_assert(offsetof(ScrObjectState, Symbols) == 42182);
+
+// The characters with the codes 1 to 32, ascending.
+extern const char kDefaultDelimiters[33];
+// The 25 operator characters in the order of their token numbers.
+constexpr std::string_view kDefaultOperators = "+-*/\"';:[]{}()!@#$%^&=<>,";
+static_assert(kDefaultOperators.size() == 25);
+
+// The one working state on which every table operation works.
+ScrObjectState& Working() noexcept;
+
+// Sets the delimiters and the operator string back to their defaults.
+void ResetSettings(ScrObjectState& state) noexcept;
+
+}  // namespace rivevare

@@ -1,0 +1,12 @@
+#include "platform/library_lock.h"
+
+namespace rivevare::platform {
+
+std::mutex& LibraryMutex() noexcept {
+    // std::mutex is constexpr-constructible and trivially destroyed on
+    // glibc, so it is usable during start-up and after static destruction.
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace rivevare::platform

@@ -1,0 +1,211 @@
+#include "vars/symbol_store.h"
+
+#include <cstring>
+
+#include "platform/charset.h"
+#include "platform/heap.h"
+#include "vars/symbol_index.h"
+
+namespace rivevare::vars {
+namespace {
+
+// Below this many nodes a walk is as quick as the index.
+constexpr std::uint16_t kIndexThreshold = 16;
+
+// A search name: cut to 16 characters and, where asked, upper-cased.
+struct SearchName {
+    Name16 name;
+    SearchName(std::string_view text, bool upper) noexcept {
+        Assign(name, text);
+        if (upper) platform::AnsiUpperBuff(name.chars, name.length);
+    }
+    std::string_view view() const noexcept { return View(name); }
+};
+
+std::size_t ValueBlockSize(std::uint8_t type, std::uint16_t flags, const void* value) {
+    switch (type) {
+        case 2:
+        case 3: return 1;
+        case 4: return 2;
+        case kStoreInteger: return 4;
+        case kStoreReal: return 6;
+        case 7: return 8;
+        case kStoreString:
+            if (flags == 0xE000 || flags == 0xF000) {
+                return static_cast<const ShortText*>(value)->length + 1u;
+            }
+            return 256;
+        default: return 0;
+    }
+}
+
+void EmptyCache(SymbolStore& store) {
+    std::memset(&store.FoundCopy, 0, sizeof store.FoundCopy);
+    store.FoundPos = -1;
+}
+
+void FillCache(SymbolStore& store, SymbolNode* node, std::uint16_t position) {
+    store.FoundNode = node;
+    std::memcpy(&store.FoundCopy, node, sizeof store.FoundCopy);
+    store.FoundPos = static_cast<std::int16_t>(position);
+}
+
+void Append(SymbolStore& store, SymbolNode* node) {
+    if (store.Tail != nullptr) {
+        store.Tail->Next = node;
+        node->Prev = store.Tail;
+    } else {
+        store.Head = node;
+    }
+    store.Tail = node;
+    ++store.NodeCount;
+}
+
+// Keeps the index up to date with a node just appended; without an index a
+// store large enough gets one.  A shortage of memory only loses the index.
+void IndexAppended(SymbolStore& store, SymbolNode* node) {
+    if (store.Index != nullptr) {
+        SymbolIndex* index = store.Index;
+        IndexInsert(index, node, store.NodeCount);
+        store.Index = index;
+    } else if (store.NodeCount >= kIndexThreshold) {
+        store.Index = BuildIndex(store.Head);
+    }
+}
+
+}  // namespace
+
+int Add(SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8_t type,
+        std::uint16_t flags, const void* value) noexcept {
+    std::size_t block_size = ValueBlockSize(type, flags, value);
+    if (platform::HeapLargestFree() < block_size + kNodeByteCount) return -1;
+    if (Exists(store, name)) return -2;
+
+    auto* node = static_cast<SymbolNode*>(platform::HeapAlloc(sizeof(SymbolNode)));
+    auto* block = static_cast<std::uint8_t*>(platform::HeapAlloc(block_size));
+    if (node == nullptr || block == nullptr) {
+        platform::HeapFree(node, sizeof(SymbolNode));
+        platform::HeapFree(block, block_size);
+        return -1;
+    }
+    std::memset(node, 0, sizeof(SymbolNode));
+    std::memset(block, 0, block_size);
+    store.ByteCount += static_cast<std::int32_t>(kNodeByteCount + block_size);
+    std::size_t value_bytes =
+        type == kStoreString ? static_cast<const ShortText*>(value)->length + 1u : block_size;
+    std::memcpy(block, value, value_bytes < block_size ? value_bytes : block_size);
+
+    Append(store, node);
+    SearchName stored(name, true);
+    node->Name = stored.name;
+    node->Kind = kind;
+    node->ValueType = type;
+    node->Value = block;
+    node->ValueSize = static_cast<std::uint16_t>(block_size);
+    node->Flags = flags;
+    IndexAppended(store, node);
+    return store.NodeCount;
+}
+
+SymbolNode* Find(SymbolStore& store, std::string_view name) noexcept {
+    name = Cut(name, kMaxNameLength);
+    if (store.NodeCount == 0 || name.empty()) return nullptr;
+    SearchName wanted(name, true);
+    if (wanted.view() == View(store.FoundCopy.Name)) return store.FoundNode;
+
+    EmptyCache(store);
+    if (store.Index != nullptr) {
+        IndexHit hit = IndexFind(*store.Index, wanted.view());
+        if (hit.node != nullptr) FillCache(store, hit.node, hit.position);
+        return hit.node;
+    }
+    std::uint16_t position = 0;
+    for (SymbolNode* node = store.Head; node != nullptr; node = node->Next) {
+        ++position;
+        if (View(node->Name) == wanted.view()) {
+            FillCache(store, node, position);
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+SymbolNode* NodeAt(SymbolStore& store, std::uint16_t position) noexcept {
+    if (store.NodeCount == 0 || position > store.NodeCount) return nullptr;
+    EmptyCache(store);
+    std::uint16_t count = 0;
+    for (SymbolNode* node = store.Head; node != nullptr; node = node->Next) {
+        if (++count == position) {
+            FillCache(store, node, position);
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+bool Exists(SymbolStore& store, std::string_view name) noexcept {
+    return Find(store, name) != nullptr;
+}
+
+// Answers from the cache when the name, cut but as given, is the cached one;
+// otherwise searches.  A name in another case misses the cache and is found
+// by the search: the answer is the same.
+std::uint8_t ValueTypeOf(SymbolStore& store, std::string_view name) noexcept {
+    if (Cut(name, kMaxNameLength) == View(store.FoundCopy.Name)) return store.FoundCopy.ValueType;
+    return Exists(store, name) ? store.FoundCopy.ValueType : 0;
+}
+
+std::uint8_t KindOf(SymbolStore& store, std::string_view name) noexcept {
+    if (Cut(name, kMaxNameLength) == View(store.FoundCopy.Name)) return store.FoundCopy.Kind;
+    return Exists(store, name) ? store.FoundCopy.Kind : 0;
+}
+
+Real6 GetReal(SymbolStore& store, std::string_view name) noexcept {
+    Real6 value{};
+    if (Exists(store, name) && ValueTypeOf(store, name) == kStoreReal) {
+        std::memcpy(value.bytes, store.FoundCopy.Value, sizeof value.bytes);
+    } else {
+        store.LastError = kErrorWrongType;
+    }
+    return value;
+}
+
+std::int32_t GetInt32(SymbolStore& store, std::string_view name) noexcept {
+    if (Exists(store, name) && ValueTypeOf(store, name) == kStoreInteger) {
+        const std::uint8_t* b = store.FoundCopy.Value;
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) |
+                                         static_cast<std::uint32_t>(b[1]) << 8 |
+                                         static_cast<std::uint32_t>(b[2]) << 16 |
+                                         static_cast<std::uint32_t>(b[3]) << 24);
+    }
+    store.LastError = kErrorWrongType;
+    return 0;
+}
+
+bool SetValue(SymbolStore& store, std::string_view name, const void* bytes) noexcept {
+    SymbolNode* node = Find(store, name);
+    if (node == nullptr) return false;
+    std::memcpy(node->Value, bytes, node->ValueSize);
+    return true;
+}
+
+void Clear(SymbolStore& store) noexcept {
+    if (store.NodeCount == 0) return;
+    for (SymbolNode* node = store.Tail; node != nullptr;) {
+        SymbolNode* prev = node->Prev;
+        platform::HeapFree(node->Value, node->ValueSize);
+        platform::HeapFree(node, sizeof(SymbolNode));
+        node = prev;
+    }
+    ReleaseIndex(store.Index);
+    store.Index = nullptr;
+    store.NodeCount = 0;
+    store.FoundPos = 0;
+    store.Head = nullptr;
+    store.Tail = nullptr;
+    std::memset(&store.FoundCopy, 0, sizeof store.FoundCopy);
+    store.FoundNode = nullptr;
+    store.LastError = 0;
+}
+
+}  // namespace rivevare::vars

@@ -1,0 +1,282 @@
+// Script objects: creation, selection, swapping and destruction, seen from
+// several tasks (threads).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "frame/object_state.h"
+#include "frame/script_database.h"
+#include "platform/global_memory.h"
+#include "platform/heap.h"
+#include "platform/task.h"
+#include "rivevare/rivevare.h"
+#include "support/task_thread.h"
+
+namespace rivevare {
+namespace {
+
+using testing::TaskThread;
+
+ScrObjectSlot Peek(int16_t index) {
+    ScrObjectSlot slot;
+    std::memset(&slot, 0xAB, sizeof slot);
+    EXPECT_EQ(PEEKSCRIPTDATABASE(index, &slot), index);
+    return slot;
+}
+
+bool IsZero(const ScrObjectSlot& slot) {
+    static const ScrObjectSlot zero{};
+    return std::memcmp(&slot, &zero, sizeof slot) == 0;
+}
+
+// Adds an integer variable straight to the loaded store (the variable calls
+// build on this).
+int AddInteger(const char* name, int32_t value) {
+    return vars::Add(Working().Symbols, name, vars::kKindVariable, vars::kStoreInteger,
+                     vars::kFlagsVariable, &value);
+}
+
+TEST(ObjectsTest, BeforeAnyCreationNothingIsLoaded) {
+    EXPECT_EQ(GETCURRENTSCRHANDLE(), -1);
+    EXPECT_EQ(SYMBOLSPACEUSED(), -1);
+    EXPECT_TRUE(IsZero(Peek(0)));
+    EXPECT_EQ(+Working().LastKeywordIndex, -1);
+    EXPECT_EQ(+Working().LastVarIndex, -1);
+    EXPECT_STREQ(Working().Delimiters, kDefaultDelimiters);
+    EXPECT_EQ(View(Working().Operators), kDefaultOperators);
+}
+
+TEST(ObjectsTest, CreationGivesSlotsInOrderAndRepeatsForTheSameTask) {
+    TaskThread first, second;
+    EXPECT_EQ(first.Run(CREATESCROBJECT), 0);
+    EXPECT_EQ(second.Run(CREATESCROBJECT), 1);
+    EXPECT_EQ(first.Run(CREATESCROBJECT), 0);
+
+    uint16_t first_task = first.Run(platform::CurrentTask);
+    ScrObjectSlot slot = Peek(0);
+    EXPECT_EQ(slot.Task, first_task);
+    EXPECT_NE(slot.Memory, 0);
+    EXPECT_EQ(platform::GlobalFromReference(slot.State) != nullptr, true);
+    EXPECT_EQ(slot.Size, 42509);
+    EXPECT_EQ(slot.Loaded, 1);
+    EXPECT_EQ(slot.InUse, 1);
+    EXPECT_EQ(Peek(1).Loaded, 0);
+    EXPECT_EQ(Peek(1).InUse, 1);
+    EXPECT_EQ(GETCURRENTSCRHANDLE(), first_task);
+}
+
+TEST(ObjectsTest, SeventeenObjectsAtMost) {
+    std::vector<std::unique_ptr<TaskThread>> tasks;
+    for (int i = 0; i < 17; ++i) {
+        tasks.push_back(std::make_unique<TaskThread>());
+        EXPECT_EQ(tasks.back()->Run(CREATESCROBJECT), i);
+    }
+    size_t blocks = platform::GlobalLiveBlocks();
+    TaskThread eighteenth;
+    EXPECT_EQ(eighteenth.Run(CREATESCROBJECT), -1);
+    EXPECT_EQ(platform::GlobalLiveBlocks(), blocks);
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(Peek(static_cast<int16_t>(i)).Size, 42509);
+}
+
+TEST(ObjectsTest, CreationWithoutMemoryChangesNothing) {
+    TaskThread first, second;
+    first.Run(CREATESCROBJECT);
+    platform::GlobalFailNth(1);
+    EXPECT_EQ(second.Run(CREATESCROBJECT), -1);
+    EXPECT_TRUE(IsZero(Peek(1)));
+    EXPECT_EQ(frame::CurrentSlot(), 0);
+    EXPECT_EQ(Peek(0).Loaded, 1);
+    EXPECT_EQ(second.Run(CREATESCROBJECT), 1);
+}
+
+TEST(ObjectsTest, SelectLoadsAnotherTasksObject) {
+    TaskThread first, second, without;
+    first.Run(CREATESCROBJECT);
+    second.Run(CREATESCROBJECT);
+    uint16_t first_task = first.Run(platform::CurrentTask);
+    uint16_t second_task = second.Run(platform::CurrentTask);
+    EXPECT_EQ(GETCURRENTSCRHANDLE(), second_task);
+
+    EXPECT_EQ(without.Run([&] { return SELECTSCROBJECT(first_task); }), 1);
+    EXPECT_EQ(GETCURRENTSCRHANDLE(), first_task);
+    EXPECT_EQ(Peek(0).Loaded, 1);
+    EXPECT_EQ(Peek(1).Loaded, 0);
+
+    uint16_t nobody = without.Run(platform::CurrentTask);
+    EXPECT_EQ(SELECTSCROBJECT(nobody), 0);
+    EXPECT_EQ(GETCURRENTSCRHANDLE(), first_task);
+}
+
+TEST(ObjectsTest, EachTaskKeepsItsOwnStateAcrossSwaps) {
+    TaskThread first, second;
+    first.Run([] {
+        CREATESCROBJECT();
+        EXPECT_EQ(AddInteger("A", 1), 1);
+    });
+    second.Run([] {
+        CREATESCROBJECT();
+        EXPECT_EQ(SYMBOLSPACEUSED(), 0);
+        EXPECT_EQ(AddInteger("B", 2), 1);
+        EXPECT_EQ(AddInteger("C", 3), 2);
+    });
+    for (int round = 0; round < 3; ++round) {
+        first.Run([] {
+            frame::SelectCallerObject();
+            EXPECT_EQ(vars::Count(Working().Symbols), 1);
+            EXPECT_EQ(vars::GetInt32(Working().Symbols, "A"), 1);
+            EXPECT_EQ(SYMBOLSPACEUSED(), 39);
+        });
+        second.Run([] {
+            frame::SelectCallerObject();
+            EXPECT_EQ(vars::Count(Working().Symbols), 2);
+            EXPECT_FALSE(vars::Exists(Working().Symbols, "A"));
+            EXPECT_EQ(SYMBOLSPACEUSED(), 78);
+        });
+    }
+}
+
+TEST(ObjectsTest, SecondCreationKeepsStoreAndAlphaModeButEmptiesTables) {
+    TaskThread task;
+    task.Run([] {
+        CREATESCROBJECT();
+        AddInteger("KEPT", 5);
+        ScrObjectState& state = Working();
+        state.LastKeywordIndex = 3;
+        state.LastVarIndex = 2;
+        state.AlphaMode = 1;
+        state.Delimiters[0] = 'x';
+        EXPECT_EQ(CREATESCROBJECT(), 0);
+        EXPECT_EQ(+state.LastKeywordIndex, -1);
+        EXPECT_EQ(+state.LastVarIndex, -1);
+        EXPECT_EQ(+state.AlphaMode, 1);
+        EXPECT_STREQ(state.Delimiters, kDefaultDelimiters);
+        EXPECT_EQ(vars::GetInt32(state.Symbols, "KEPT"), 5);
+        EXPECT_EQ(SYMBOLSPACEUSED(), 39);
+    });
+}
+
+TEST(ObjectsTest, NewObjectStartsWithEmptyStoreAndTheLoadedAlphaMode) {
+    TaskThread first, second;
+    first.Run([] {
+        CREATESCROBJECT();
+        AddInteger("A", 1);
+        Working().AlphaMode = 1;
+    });
+    second.Run([] {
+        EXPECT_EQ(CREATESCROBJECT(), 1);
+        EXPECT_EQ(SYMBOLSPACEUSED(), 0);
+        EXPECT_EQ(vars::Count(Working().Symbols), 0);
+        EXPECT_EQ(+Working().AlphaMode, 1);
+    });
+    first.Run([] {
+        frame::SelectCallerObject();
+        EXPECT_EQ(vars::GetInt32(Working().Symbols, "A"), 1);
+    });
+}
+
+TEST(ObjectsTest, TaskWithoutObjectWorksOnTheLoadedOne) {
+    TaskThread owner, stranger;
+    owner.Run(CREATESCROBJECT);
+    stranger.Run([] {
+        EXPECT_FALSE(frame::SelectCallerObject());
+        AddInteger("SHARED", 9);
+    });
+    owner.Run([] {
+        frame::SelectCallerObject();
+        EXPECT_EQ(vars::GetInt32(Working().Symbols, "SHARED"), 9);
+    });
+}
+
+TEST(ObjectsTest, DestructionFreesTheSlotAndDetaches) {
+    std::vector<std::unique_ptr<TaskThread>> tasks;
+    for (int i = 0; i < 17; ++i) {
+        tasks.push_back(std::make_unique<TaskThread>());
+        tasks.back()->Run(CREATESCROBJECT);
+    }
+    ScrObjectSlot before[17];
+    for (int16_t i = 0; i < 17; ++i) before[i] = Peek(i);
+
+    DESTROYSCROBJECT(17);
+    DESTROYSCROBJECT(-1);
+    DESTROYSCROBJECT(-32768);
+    for (int16_t i = 0; i < 17; ++i) {
+        ScrObjectSlot now = Peek(i);
+        EXPECT_EQ(std::memcmp(&before[i], &now, sizeof now), 0);
+    }
+
+    DESTROYSCROBJECT(16);  // loaded
+    EXPECT_TRUE(IsZero(Peek(16)));
+    EXPECT_EQ(GETCURRENTSCRHANDLE(), -1);
+    tasks[3]->Run(CREATESCROBJECT);  // loads slot 3 again
+    DESTROYSCROBJECT(5);             // not loaded
+    EXPECT_TRUE(IsZero(Peek(5)));
+    EXPECT_EQ(GETCURRENTSCRHANDLE(), -1);
+    EXPECT_EQ(Peek(3).Loaded, 0);
+    DESTROYSCROBJECT(5);  // free slot: nothing happens
+    EXPECT_EQ(Peek(3).InUse, 1);
+    EXPECT_EQ(tasks[8]->Run(CREATESCROBJECT), 8);
+}
+
+TEST(ObjectsTest, DestructionReleasesTheObjectsStoreFromItsLatestState) {
+    TaskThread first, second;
+    size_t heap_blocks = platform::HeapLiveBlocks();
+    size_t global_blocks = platform::GlobalLiveBlocks();
+    first.Run([] {
+        CREATESCROBJECT();
+        for (int i = 0; i < 40; ++i) AddInteger(std::to_string(i).c_str(), i);
+    });
+    second.Run([] {
+        CREATESCROBJECT();
+        AddInteger("B", 2);
+    });
+    DESTROYSCROBJECT(0);  // swapped out: loaded, then released
+    DESTROYSCROBJECT(1);
+    EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
+    EXPECT_EQ(platform::GlobalLiveBlocks(), global_blocks);
+    // The detached working state keeps the emptied store of the last one.
+    EXPECT_EQ(vars::Count(Working().Symbols), 0);
+    EXPECT_EQ(vars::BytesUsed(Working().Symbols), 39);
+}
+
+TEST(ObjectsTest, CreationFromDetachedStateReleasesWhatItsStoreHolds) {
+    size_t heap_blocks = platform::HeapLiveBlocks();
+    AddInteger("STRAY", 1);  // no object: the detached working state
+    TaskThread task;
+    task.Run([] {
+        EXPECT_EQ(CREATESCROBJECT(), 0);
+        EXPECT_EQ(SYMBOLSPACEUSED(), 0);
+        EXPECT_FALSE(vars::Exists(Working().Symbols, "STRAY"));
+    });
+    EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
+}
+
+TEST(ObjectsTest, PeekOutsideTheTableLeavesTheBufferAlone) {
+    for (int16_t index : {int16_t{17}, int16_t{-1}, int16_t{-32768}, int16_t{32767}}) {
+        std::array<unsigned char, 12> buffer;
+        buffer.fill(0x5A);
+        EXPECT_EQ(PEEKSCRIPTDATABASE(index, reinterpret_cast<ScrObjectSlot*>(buffer.data())), -1);
+        for (unsigned char b : buffer) EXPECT_EQ(b, 0x5A);
+    }
+    EXPECT_EQ(PEEKSCRIPTDATABASE(0, nullptr), 0);
+}
+
+TEST(ObjectsTest, CreateDestroyCyclesLeaveNothingBehind) {
+    size_t heap_blocks = platform::HeapLiveBlocks();
+    size_t global_blocks = platform::GlobalLiveBlocks();
+    for (int cycle = 0; cycle < 50; ++cycle) {
+        TaskThread task;
+        task.Run([] {
+            int16_t index = CREATESCROBJECT();
+            for (int i = 0; i < 20; ++i) AddInteger(std::to_string(i).c_str(), i);
+            DESTROYSCROBJECT(index);
+        });
+    }
+    EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
+    EXPECT_EQ(platform::GlobalLiveBlocks(), global_blocks);
+}
+
+}  // namespace
+}  // namespace rivevare

@@ -1,0 +1,53 @@
+// The shared library as a host loads it: by dlopen, through the exported
+// names only, each with the version RIVEVARE_1.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "rivevare/rivevare.h"
+
+namespace {
+
+class SharedLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        library = dlopen(RIVEVARE_SO, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << dlerror();
+    }
+    void TearDown() override {
+        if (library != nullptr) dlclose(library);
+    }
+    template <typename Fn>
+    Fn* Get(const char* name) {
+        return reinterpret_cast<Fn*>(dlvsym(library, name, "RIVEVARE_1"));
+    }
+    void* library = nullptr;
+};
+
+TEST_F(SharedLibraryTest, CallsThroughTheExportedNames) {
+    auto create = Get<int16_t()>("CREATESCROBJECT");
+    auto peek = Get<int16_t(int16_t, ScrObjectSlot*)>("PEEKSCRIPTDATABASE");
+    auto current = Get<int16_t()>("GETCURRENTSCRHANDLE");
+    auto destroy = Get<void(int16_t)>("DESTROYSCROBJECT");
+    ASSERT_TRUE(create && peek && current && destroy);
+    EXPECT_EQ(current(), -1);
+    ASSERT_EQ(create(), 0);
+    ScrObjectSlot slot{};
+    EXPECT_EQ(peek(0, &slot), 0);
+    EXPECT_EQ(slot.Size, 42509);
+    EXPECT_EQ(current(), static_cast<int16_t>(slot.Task));
+    destroy(0);
+    EXPECT_EQ(current(), -1);
+}
+
+TEST_F(SharedLibraryTest, InternalNamesAreHidden) {
+    EXPECT_EQ(dlsym(library, "_ZN8rivevare5frame12CreateObjectEv"), nullptr);
+    EXPECT_EQ(dlsym(library, "_ZN8rivevare4vars3AddERNS0_11SymbolStoreESt17basic_string_viewIcSt11char_traitsIcEEhhtPKv"), nullptr);
+}
+
+TEST_F(SharedLibraryTest, TheSonameIsVersioned) {
+    void* by_soname = dlopen(RIVEVARE_SONAME, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(by_soname, nullptr);
+    if (by_soname != nullptr) dlclose(by_soname);
+}
+
+}  // namespace
