@@ -2,7 +2,9 @@
 #   make run    builds the library and runs the example host
 #   make test   installs what is missing, builds from scratch, runs every test
 #   make bench  builds and runs the benchmarks
-#   make sanitize  the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make sanitize  the tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)
+#   make tsan   the stress test under ThreadSanitizer
+#   make fuzz   every fuzz harness for FUZZ_SECONDS seconds (libFuzzer, clang)
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -11,8 +13,12 @@ CMAKE_FLAGS ?=
 BASE_PACKAGES = cmake g++ make
 TEST_PACKAGES = $(BASE_PACKAGES) libgtest-dev libbenchmark-dev
 BENCH_PEERS = libmuparser-dev libfparser-dev pkg-config
+CLANG_PACKAGES = clang-14 libclang-rt-14-dev
+CLANG = -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= $(JOBS)
 
-.PHONY: run test bench sanitize clean deps
+.PHONY: run test bench sanitize tsan fuzz clean deps
 
 run:
 	@tools/ensure-deps.sh $(BASE_PACKAGES)
@@ -34,10 +40,22 @@ bench:
 	@for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 sanitize:
-	@tools/ensure-deps.sh $(TEST_PACKAGES)
-	cmake -S . -B build-asan -DRIVEVARE_SANITIZE=address,undefined -DRIVEVARE_BUILD_TESTS=ON
+	@tools/ensure-deps.sh $(TEST_PACKAGES) $(CLANG_PACKAGES)
+	cmake -S . -B build-asan $(CLANG) -DRIVEVARE_SANITIZE=address,undefined -DRIVEVARE_BUILD_TESTS=ON
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan -j $(JOBS) --output-on-failure
 
+tsan:
+	@tools/ensure-deps.sh $(TEST_PACKAGES)
+	cmake -S . -B build-tsan -DRIVEVARE_SANITIZE=thread -DRIVEVARE_BUILD_TESTS=ON
+	cmake --build build-tsan -j $(JOBS) --target stress_test
+	ctest --test-dir build-tsan -j $(JOBS) -R '^StressTest' --output-on-failure
+
+fuzz:
+	@tools/ensure-deps.sh $(BASE_PACKAGES) $(CLANG_PACKAGES)
+	cmake -S . -B build-fuzz $(CLANG) -DRIVEVARE_FUZZ=ON -DRIVEVARE_SANITIZE=address,undefined -DRIVEVARE_BUILD_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
+
 clean:
-	rm -rf $(BUILD) build-bench build-asan
+	rm -rf $(BUILD) build-bench build-asan build-tsan build-fuzz
