@@ -23,7 +23,7 @@ public:
     explicit FilePath(std::string_view name) noexcept {
         name = Cut(name, kMaxFileNameLength);
         name = name.substr(0, name.find('\0'));
-        std::memcpy(text_, name.data(), name.size());
+        if (!name.empty()) std::memcpy(text_, name.data(), name.size());
         text_[name.size()] = '\0';
     }
     const char* c_str() const noexcept { return text_; }
@@ -64,10 +64,11 @@ ssize_t ReadUpTo(int fd, void* data, std::size_t size) {
     return static_cast<ssize_t>(done);
 }
 
-// Cuts a short write back to the records written whole.  A file that cannot
-// be cut (a device) keeps what it got; the save has failed either way.
-void KeepWholeRecords(int fd, std::size_t written) {
-    if (ftruncate(fd, static_cast<off_t>(written - written % kRecordSize)) != 0) return;
+// Cuts a short write back to the records written whole; false for a file
+// that cannot be cut (a device), which keeps what it got.  The save has
+// failed either way.
+bool KeepWholeRecords(int fd, std::size_t written) {
+    return ftruncate(fd, static_cast<off_t>(written - written % kRecordSize)) == 0;
 }
 
 // Appends the file's records to the emptied table.  False on a failed read,

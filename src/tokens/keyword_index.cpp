@@ -10,9 +10,10 @@
 namespace rivevare::tokens {
 namespace {
 
-// Twice the table's capacity, so that a probe sequence stays short.
-constexpr std::uint32_t kIndexSlots = 512;
-static_assert(kIndexSlots >= 2 * kMaxKeywords && (kIndexSlots & (kIndexSlots - 1)) == 0);
+// 512 slots, twice the table's capacity, so that a probe sequence stays short.
+constexpr int kSlotBits = 9;
+constexpr std::uint32_t kIndexSlots = 1u << kSlotBits;
+static_assert(kIndexSlots >= 2 * kMaxKeywords);
 constexpr std::uint32_t kSlotMask = kIndexSlots - 1;
 
 struct KeywordIndex {
@@ -22,10 +23,32 @@ struct KeywordIndex {
 };
 constinit KeywordIndex index{{}, 0, -1};
 
-std::uint32_t HashName(std::string_view name) {
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
+std::uint64_t Load(const char* bytes, std::size_t size) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, size);
+    return word;
+}
+
+// The slot at which a name's probe starts.  Names are short, so the hash
+// reads the first and the last eight characters (four in names shorter than
+// eight; they overlap in names shorter than sixteen) in two loads, rather
+// than taking a multiplication per character.
+std::uint32_t HomeSlot(std::string_view name) {
+    const char* p = name.data();
+    std::size_t n = name.size();
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (n >= 8) {
+        head = Load(p, 8);
+        tail = Load(p + n - 8, 8);
+    } else if (n >= 4) {
+        head = Load(p, 4);
+        tail = Load(p + n - 4, 4);
+    } else if (n > 0) {
+        head = Load(p, n);
+    }
+    std::uint64_t hash = ((head * 0x9E3779B97F4A7C15u) ^ (tail + n)) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<std::uint32_t>(hash >> (64 - kSlotBits));  // the best-mixed bits
 }
 
 std::string_view RecordName(int record) { return View(Working().Keywords[record].Name); }
@@ -34,7 +57,7 @@ std::string_view RecordName(int record) { return View(Working().Keywords[record]
 // belongs to an earlier record, which keeps it.
 void Insert(int record) {
     std::string_view name = RecordName(record);
-    std::uint32_t i = HashName(name) & kSlotMask;
+    std::uint32_t i = HomeSlot(name);
     for (; index.slots[i] != 0; i = (i + 1) & kSlotMask) {
         if (RecordName(index.slots[i] - 1) == name) return;
     }
@@ -57,7 +80,7 @@ void Rebuild(int records) {
 int FindKeywordRecord(std::string_view name) noexcept {
     int records = KeywordCount();
     if (!Covers(records)) Rebuild(records);
-    for (std::uint32_t i = HashName(name) & kSlotMask; index.slots[i] != 0; i = (i + 1) & kSlotMask) {
+    for (std::uint32_t i = HomeSlot(name); index.slots[i] != 0; i = (i + 1) & kSlotMask) {
         int record = index.slots[i] - 1;
         if (RecordName(record) == name) return record;
     }

@@ -78,7 +78,9 @@ std::int16_t AddKeyword(std::string_view name, std::int16_t token) noexcept {
     std::int16_t record = KeywordCount();
     if (record == kMaxKeywords) return kKeywordTableFull;
     if (token < kLowestKeywordToken) return kKeywordTokenTooLow;
-    if (upper_name.find(' ') != std::string_view::npos) return kKeywordBadName;
+    // An empty name is refused before the lookup, which could find an empty
+    // name loaded from a file.
+    if (upper_name.empty() || upper_name.find(' ') != std::string_view::npos) return kKeywordBadName;
     if (LookupKeywordName(upper_name) >= 0) return kKeywordNameTaken;
     if (!IsValidKeywordName(upper_name)) return kKeywordBadName;
 

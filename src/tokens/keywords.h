@@ -28,7 +28,7 @@ constexpr std::int16_t kLowestKeywordToken = 32;
 constexpr std::int16_t kKeywordNameTooLong = -4;
 constexpr std::int16_t kKeywordTableFull = -1;
 constexpr std::int16_t kKeywordTokenTooLow = -5;
-constexpr std::int16_t kKeywordBadName = -2;  // a blank, or not a valid name
+constexpr std::int16_t kKeywordBadName = -2;  // empty, a blank, or not a valid name
 constexpr std::int16_t kKeywordNameTaken = -3;
 
 // The characters of text up to its first NUL, at most 255 of them, in upper
