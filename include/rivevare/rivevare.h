@@ -200,10 +200,12 @@ RIVEVARE_API int16_t VARIABLECOUNT(void) RIVEVARE_NOEXCEPT;
  * EXP LN PI SIN SQR SQRT; keywords take any token of 32 or more.
  */
 
-/* Adds a keyword (stored upper-cased); gives its index (0..255) or -4 name
- * longer than 16, -1 table full (256), -5 token below 32, -2 blank or not a
- * valid name (letters, digits, underscore, not starting with a digit; the
- * empty name is refused with -2), -3 name already stands for a token. */
+/* Adds a keyword (stored upper-cased); gives its index (0..255) or, tested
+ * in this order, -4 name longer than 16, -1 table full (256), -5 token below
+ * 32, -2 empty, a blank or not a valid name (letters, digits, underscore, not
+ * starting with 0..9), -3 name already stands for a token (an operator
+ * character, a built-in name, or a keyword whose token is 0 or more).  A
+ * one-character keyword is stored but never found by its name. */
 RIVEVARE_API int16_t ADDKEYWORD(const char *name, int16_t token) RIVEVARE_NOEXCEPT;
 
 /* The number of keywords, 0..256. */
@@ -212,11 +214,14 @@ RIVEVARE_API int16_t KEYWORDCOUNT(void) RIVEVARE_NOEXCEPT;
 /* The name of keyword n (from 1), or an empty text. */
 RIVEVARE_API void GETKEYWORD(ShortText *result, int16_t n) RIVEVARE_NOEXCEPT;
 
-/* The token of a name as written (not upper-cased), or -1. */
+/* The token of a name as written (not upper-cased), or -1 (also for a name
+ * longer than 16).  A one-character name gives its operator token or -1;
+ * of several keywords with one name, the first in the table counts. */
 RIVEVARE_API int16_t GETKEYWORDTOKEN(const char *name) RIVEVARE_NOEXCEPT;
 
 /* The name of a token, or an empty text (tokens 32..99 give only the
- * built-in names). */
+ * built-in names; of several keywords with one token, the first in the
+ * table counts). */
 RIVEVARE_API void GETTOKENKEYWORD(ShortText *result, int16_t token) RIVEVARE_NOEXCEPT;
 
 /* Empties the keyword table. */
@@ -262,17 +267,23 @@ RIVEVARE_API void SETALPHAMODE(int16_t mode) RIVEVARE_NOEXCEPT;
 
 /* ---- Keyword file ---------------------------------------------------------
  * A file of 25-byte records (name length, 16 name bytes, token, two words the
- * library carries unchanged), no header.  The name is a ShortText, cut at 79
- * characters and at a NUL.
+ * library carries unchanged), no header.  The name is a ShortText (its length
+ * byte counts, no NUL needed), cut at 79 characters and at a NUL, and used
+ * without any character conversion; an empty or NULL name names no file (it
+ * never means standard input or output).
  */
 
-/* Writes the keyword table; 0, or -1 (empty table: no file touched; file
- * cannot be created; a write failed; empty file name). */
+/* Writes the keyword table's records, all 25 bytes of each as they are, to a
+ * file created with mode 0666 less the umask, or emptied; 0, or -1 (empty
+ * table or empty name: no file touched; file cannot be created; a write
+ * failed: the file keeps the records written whole). */
 RIVEVARE_API int16_t SAVEKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
 
-/* Replaces the keyword table with a file's records; 0, or -1 (cannot be opened
- * for reading and writing, or empty file name: table unchanged; a length that
- * is not a multiple of 25 or a failed read: table empty). */
+/* Replaces the keyword table with a file's records, taken as they are (names
+ * neither upper-cased nor tested; a name length above 16 read as 16); 0, also
+ * for an empty file, or -1 (cannot be opened for reading and writing, e.g. a
+ * read-only file, or empty name: table unchanged; a length that is not a
+ * multiple of 25, more than 256 records or a failed read: table empty). */
 RIVEVARE_API int16_t LOADKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
 
 /* ---- Evaluation -----------------------------------------------------------
