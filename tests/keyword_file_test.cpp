@@ -370,5 +370,20 @@ TEST_F(KeywordFileTest, LookupsOverLoadedRandomTablesAgreeWithTheScan) {
     }
 }
 
+// A mode without any write permission makes a file read-only, also for a
+// user whom the file system lets write it anyway (root).
+TEST_F(KeywordFileTest, AFileWithoutWritePermissionIsReadOnlyForEveryUser) {
+    std::string path = Path("mode_0444.kw");
+    Write(path, Records(2));
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(ADDKEYWORD("KEEP", 100), 0);
+    EXPECT_EQ(Load(path), -1);
+    EXPECT_EQ(KEYWORDCOUNT(), 1);
+    EXPECT_EQ(Save(path), -1);
+    EXPECT_EQ(Contents(path), Records(2));
+    ASSERT_EQ(chmod(path.c_str(), 0200), 0);  // writable by its owner only
+    EXPECT_EQ(Save(path), 0);
+}
+
 }  // namespace
 }  // namespace rivevare::tokens

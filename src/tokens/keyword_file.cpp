@@ -1,6 +1,7 @@
 #include "tokens/keyword_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,6 +37,22 @@ private:
 // Opening never blocks the call: a FIFO or terminal then fails instead of
 // waiting for the other side.
 constexpr int kOpenFlags = O_CLOEXEC | O_NONBLOCK;
+
+// A file whose mode grants nobody writing is read-only, also to a user whom
+// the file system would let write it anyway (root).
+bool IsReadOnly(const struct stat& info) {
+    return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool IsReadOnlyFile(int fd) {
+    struct stat info;
+    return fstat(fd, &info) == 0 && IsReadOnly(info);
+}
+
+bool IsReadOnlyPath(const char* path) {
+    struct stat info;
+    return stat(path, &info) == 0 && IsReadOnly(info);
+}
 
 // The bytes written before the first failure.
 std::size_t WriteAll(int fd, const void* data, std::size_t size) {
@@ -98,7 +115,7 @@ bool ReadRecords(int fd, ScrObjectState& state) {
 std::int16_t SaveKeywords(std::string_view file_name) noexcept {
     FilePath path(file_name);
     std::size_t records = static_cast<std::size_t>(KeywordCount());
-    if (records == 0 || path.empty()) return -1;
+    if (records == 0 || path.empty() || IsReadOnlyPath(path.c_str())) return -1;
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kOpenFlags, 0666);
     if (fd < 0) return -1;
     std::size_t size = records * kRecordSize;
@@ -113,6 +130,10 @@ std::int16_t LoadKeywords(std::string_view file_name) noexcept {
     if (path.empty()) return -1;
     int fd = open(path.c_str(), O_RDWR | kOpenFlags);
     if (fd < 0) return -1;
+    if (IsReadOnlyFile(fd)) {
+        close(fd);
+        return -1;
+    }
     ScrObjectState& state = Working();
     state.LastKeywordIndex = -1;
     bool loaded = ReadRecords(fd, state);
