@@ -1,10 +1,7 @@
 // What the fuzz harnesses share: reading the fuzzer's bytes, a check that
-// stops the run, buffers whose end touches a guard page, and the cleanup
-// that brings the library back to its start-up state with nothing leaked.
+// stops the run, and the cleanup that brings the library back to its
+// start-up state with nothing leaked.
 #pragma once
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,8 +14,12 @@
 #include "platform/global_memory.h"
 #include "platform/heap.h"
 #include "rivevare/rivevare.h"
+#include "support/guarded_buffer.h"
+#include "text/short_text.h"
 
 namespace rivevare::fuzz {
+
+using testing::GuardedBuffer;
 
 // A failed check is a finding: report it and crash, so that libFuzzer keeps
 // the input and the replay test fails.
@@ -70,51 +71,6 @@ private:
     const std::uint8_t* data_;
     std::size_t size_;
 };
-
-// A buffer of size bytes that ends where an unreadable page begins: writing
-// or reading one byte past it crashes, with or without a sanitizer.  One
-// mapping serves every buffer, so at most one is in use at a time.
-class GuardedBuffer {
-public:
-    static constexpr std::size_t kMaxSize = 65536;
-
-    explicit GuardedBuffer(std::size_t size) : size_(size) {
-        static char* guard = MapGuarded();
-        data_ = guard - size;
-    }
-    char* data() const { return data_; }
-    std::size_t size() const { return size_; }
-    void Fill(char c) const { std::memset(data_, c, size_); }
-    bool AllAre(char c) const {
-        for (std::size_t i = 0; i < size_; ++i) {
-            if (data_[i] != c) return false;
-        }
-        return true;
-    }
-
-private:
-    static char* MapGuarded() {
-        std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        std::size_t usable = (kMaxSize + page - 1) / page * page;
-        void* map = mmap(nullptr, usable + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        FUZZ_CHECK(map != MAP_FAILED);
-        char* guard = static_cast<char*>(map) + usable;
-        FUZZ_CHECK(mprotect(guard, page, PROT_NONE) == 0);
-        return guard;
-    }
-    char* data_;
-    std::size_t size_;
-};
-
-// A NUL-terminated copy of text in a guarded buffer, for the calls that read
-// their text: a read past the terminator crashes.
-inline const char* GuardedText(const GuardedBuffer& buffer, std::string_view text) {
-    std::memcpy(buffer.data(), text.data(), text.size());
-    buffer.data()[text.size()] = '\0';
-    return buffer.data();
-}
-
-inline std::string_view View(const ShortText& text) { return {text.chars, text.length}; }
 
 // Brings the library back to its start-up state for the next input: every
 // slot free, the detached working state emptied and alpha mode off.  Then
