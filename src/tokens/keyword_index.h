@@ -1,12 +1,7 @@
-// A hash index from names to the records of the working state's keyword
-// table, so that the tokenizer's lookup of every word does not scan the
-// table.  It lives outside the state block in fixed storage and only ever
-// speeds a search up: its answer is always the linear scan's.
-//
-// It rebuilds itself when the working state was replaced (the frame's
-// generation changed) or the number of records in use is not the one it
-// covers.  Code that changes the table's records in place, or replaces them
-// wholesale with the same count, must call InvalidateKeywordIndex.
+// The name index of the working state's keyword table (see
+// text/name_index.h), so that the tokenizer's lookup of every word does not
+// scan the table.  Code that changes the table's records in place, or
+// replaces them wholesale with the same count, calls InvalidateKeywordIndex.
 #pragma once
 
 #include <string_view>
