@@ -112,7 +112,11 @@ RIVEVARE_API int16_t WEP(int16_t exit_code) RIVEVARE_NOEXCEPT;
 /* ---- Word utilities -------------------------------------------------------
  * Positions are 0-based; word numbers count from 1.  *dest is the caller's
  * buffer of size bytes (terminator included); it is never written past size,
- * and "nothing written" means not even a terminator.
+ * and "nothing written" means not even a terminator.  A NULL dest or *dest
+ * counts as a buffer of size 0; a NULL pos counts as -1 and is not written.
+ * Words are separated by the delimiter characters; while the caller's object
+ * is in alpha mode (SETALPHAMODE) each ASCII letter is also a word of its own,
+ * and a letter that is also a delimiter ends the line's words there.
  */
 
 /* The next word of line from *pos (delimiters: the characters that separate
@@ -125,29 +129,37 @@ RIVEVARE_API int16_t WEP(int16_t exit_code) RIVEVARE_NOEXCEPT;
 RIVEVARE_API int16_t PARSESTR(int16_t *pos, const char *line, const char *delimiters,
                               char **dest, uint16_t size) RIVEVARE_NOEXCEPT;
 
-/* The characters from *pos up to the first of stop_chars.
+/* The characters from *pos up to the first of stop_chars (the terminator
+ * never is one).
  *  - stop character at index k: text up to it, *pos = k, result L - 1 where L
  *    is the number of characters copied;
  *  - stop character at *pos itself: empty text, result -1, *pos unchanged;
  *  - end of line: the rest of the line, result L, *pos = length + 1 (a line
  *    of 32767 characters, whose length + 1 does not fit, leaves *pos 32767);
- *  - *pos beyond the line, empty line or empty stop_chars: empty text,
- *    result 0, *pos unchanged; negative *pos: result -1, *pos unchanged;
+ *  - *pos beyond the line, empty line or empty stop_chars: empty text
+ *    (when size >= 1), result 0, *pos unchanged; negative *pos: empty text,
+ *    result -1, *pos unchanged;
  *  - text that does not fit: nothing written, result 1 - j (j = characters
  *    copied, terminator included), *pos moved all the same; where j is 0 the
  *    result stays -1 rather than 1.
- * A line of 32768 characters or more is refused like an empty line (0). */
+ * A line of 32768 characters or more is refused like an empty line (0), and
+ * so is every line after WEP.  line and *dest may be the same buffer. */
 RIVEVARE_API int16_t PARSEUNTIL(int16_t *pos, const char *line, const char *stop_chars,
                                 char **dest, uint16_t size) RIVEVARE_NOEXCEPT;
 
 /* The number of words of line, counted as PARSESTR finds them on the line
- * with runs of blanks and tabs packed to one blank (see PACKSPACES).  Needs
- * no memory, so it never fails. */
+ * with runs of blanks and tabs packed to one blank (see PACKSPACES); 0 when
+ * the packed line has 32768 characters or more.  Needs no memory, so it never
+ * fails.  GETWORDAT and LOCATEWORD scan the unpacked line, so they can find
+ * fewer words than it counts unless blank and tab are both delimiters or
+ * both not. */
 RIVEVARE_API int16_t WORDCOUNT(const char *line, const char *delimiters) RIVEVARE_NOEXCEPT;
 
 /* Word number index (from 1) of line into *dest; gives its length, or -1
  * (empty text written when size >= 1) when index < 1 or > WORDCOUNT, or -1
- * with nothing written when the word does not fit. */
+ * with nothing written when the word does not fit.  When the scan finds fewer
+ * words in the unpacked line than WORDCOUNT counted: 0 and an empty text (-1
+ * and nothing written when size is 0). */
 RIVEVARE_API int16_t GETWORDAT(int16_t index, const char *line, const char *delimiters,
                                char **dest, uint16_t size) RIVEVARE_NOEXCEPT;
 
@@ -158,7 +170,8 @@ RIVEVARE_API int16_t LOCATEWORD(int16_t index, const char *line, const char *del
 
 /* Packs *text in place: when it holds a blank, every run of blanks and tabs
  * becomes one blank (runs at the ends too); without a blank it is left as it
- * is.  Never grows the text; does not select. */
+ * is, tabs included.  Never grows or moves the text; a NULL text or *text is
+ * left alone.  Does not select. */
 RIVEVARE_API void PACKSPACES(char **text) RIVEVARE_NOEXCEPT;
 
 /* ---- Variables ------------------------------------------------------------
