@@ -99,10 +99,14 @@ std::int16_t SetNumber(std::string_view name, std::string_view value) {
 }  // namespace
 
 std::int16_t FindVariable(std::string_view name) noexcept {
-    ScrObjectState& state = Working();
     Name16 wanted = StoredName(name);
-    auto result = static_cast<std::int16_t>(table_index.Find(View(wanted), state.LastVarIndex + 1));
-    if (Exists(state.Symbols, name)) result = kInSymbolStore;
+    return FindStoredVariable(View(wanted));
+}
+
+std::int16_t FindStoredVariable(std::string_view stored_name) noexcept {
+    ScrObjectState& state = Working();
+    auto result = static_cast<std::int16_t>(table_index.Find(stored_name, state.LastVarIndex + 1));
+    if (FindStored(state.Symbols, stored_name) != nullptr) result = kInSymbolStore;
     return result;
 }
 

@@ -31,6 +31,9 @@ constexpr std::int16_t kValueTooLong = -7;
 // holds it (its cache then holds the name's node), or -1.  Uses the first 16
 // characters of name, upper-cased.
 std::int16_t FindVariable(std::string_view name) noexcept;
+// FindVariable of a name that is already as names are stored: at most 16
+// characters, upper case.
+std::int16_t FindStoredVariable(std::string_view stored_name) noexcept;
 
 // 0 when value suits the type, -7 when it is longer than 255 characters, -6
 // when the type is integer or real and value is no such text.
