@@ -82,6 +82,7 @@ inline void ResetAndCheckNothingLeft() {
     for (int16_t slot = 0; slot < 17; ++slot) DESTROYSCROBJECT(slot);
     int16_t index = CREATESCROBJECT();  // releases what a task without an object left
     FUZZ_CHECK(index == 0);
+    SETALPHAMODE(0);
     DESTROYSCROBJECT(index);
     FUZZ_CHECK(platform::HeapLiveBlocks() == 0);
     FUZZ_CHECK(platform::GlobalLiveBlocks() == 1);
