@@ -3,8 +3,8 @@
 // no keywords, bit 2: start at the position in the next two bytes instead of
 // 0), then the line up to a NUL or the end.  Each token is checked: the peek
 // agrees with the step, the position moves forward, the text is the word as
-// the line spells it, and its code is the class that the word's own lookup
-// gives.
+// the line spells it (its first 255 characters), and its code is the class
+// that the whole word's own lookup gives.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -102,12 +102,15 @@ int16_t Step(int16_t pos, std::string_view line, const char* text, bool with_key
     FUZZ_CHECK(pos < length);
     FUZZ_CHECK(next == -1 || (next > pos && next <= length));
     if (code == -10) return next;  // a quoted string's content
-    FUZZ_CHECK(code != 5 && code != 6);
-    if (word.size() < 255) {
-        FUZZ_CHECK(next >= static_cast<int>(word.size()));
-        FUZZ_CHECK(line.substr(static_cast<std::size_t>(next) - word.size(), word.size()) == word);
-        FUZZ_CHECK(code == ClassOf(word));
-    }
+    FUZZ_CHECK(code != 5 && code != 6 && next != -1);
+    // The word begins after the delimiters (codes 1 to 32) that follow pos
+    // and ends where the position now stands; a longer one comes cut to 255.
+    std::size_t start = static_cast<std::size_t>(pos);
+    while (start < line.size() && static_cast<unsigned char>(line[start]) <= ' ') ++start;
+    FUZZ_CHECK(start < static_cast<std::size_t>(next));
+    std::string_view whole = line.substr(start, static_cast<std::size_t>(next) - start);
+    FUZZ_CHECK(word == whole.substr(0, 255));
+    FUZZ_CHECK(code == ClassOf(whole));
     return next;
 }
 
