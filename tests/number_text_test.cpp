@@ -271,6 +271,7 @@ TEST(NumberTextTest, RealTextsReadAtTheEndsOfTheRange) {
         {"1e-63", kRealZero},
         {"1e$FFFFFFC1", kRealZero},  // -63
         {"1e-$A", ExactDecimal("1e-10").value},
+        {"1E37", Real6{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}}},
         {"2.93873587705571876992184134305561419e-39", kSmallest},
         // 2^-128 - 2^-169 = 2.93873587705438238756679524523254392631...e-39 is halfway between the
         // smallest and the value below it, which is out of the range: just above it the smallest
@@ -395,15 +396,19 @@ TEST(NumberTextTest, NumbersToText) {
 }
 
 TEST(NumberTextTest, TrimmingAndIntegers) {
-    const char* const trims[][2] = {
-        {"100.00000000", "100"}, {"-0.00000000", "-0"}, {"0.50000000", "0.5"}, {"100", "100"}, {"7.", "7"},
+    const std::string full = std::string(253, '1') + ".5";  // 255 characters, nothing to remove
+    const std::pair<std::string, std::string> trims[] = {
+        {"100.00000000", "100"}, {"-0.00000000", "-0"}, {"0.50000000", "0.5"}, {"100", "100"},
+        {"7.", "7"},             {"0.25", "0.25"},      {full, full},
     };
-    for (const auto& trim : trims) {
+    for (const auto& [before, after] : trims) {
         ShortText text{};
-        Assign(text, trim[0]);
+        Assign(text, before);
         TrimRealText(text);
-        EXPECT_EQ(Text(text), trim[1]);
-        EXPECT_EQ(text.chars[text.length], '\0');
+        EXPECT_EQ(Text(text), after);
+        if (text.length < 255) {
+            EXPECT_EQ(text.chars[text.length], '\0');
+        }
     }
     const std::pair<std::int32_t, const char*> integers[] = {
         {0, "0"}, {-1, "-1"}, {-2147483647 - 1, "-2147483648"}, {2147483647, "2147483647"}, {42, "42"},

@@ -68,12 +68,11 @@ bool ScaleDown(bool negative, uint128 significand, int places, Real6& value) noe
 // two below it.
 int Log10Pow2Below(int power) noexcept { return ((power * 1233) >> 12) - 1; }
 
-// magnitude at least 2^39.
+// magnitude at least 2^39, so of 12 digits or more.
 LeadingDigits DigitsOfInteger(uint128 magnitude) noexcept {
     int exponent = Log10Pow2Below(BitLength(magnitude) - 1);
     while (exponent < kMaxPowerOfTen128 && magnitude >= kPowersOfTen[exponent + 1]) ++exponent;
     int cut = exponent - (kLeadingDigitCount - 1);
-    if (cut <= 0) return LeadingDigits{static_cast<std::uint64_t>(magnitude * kPowersOfTen[-cut]), exponent};
     // floor(m / 10^cut) = floor(floor(m / 2^cut) / 5^cut).
     return LeadingDigits{static_cast<std::uint64_t>((magnitude >> cut) / PowerOfFive64(cut)), exponent};
 }

@@ -32,7 +32,7 @@ bool MagnitudeBelow(const RealParts& a, const RealParts& b) noexcept {
     return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
 }
 
-// a + b when b is a or b negated; both nonzero.
+// a + b for nonzero operands; a subtraction comes with b negated.
 RealResult AddParts(RealParts a, RealParts b) noexcept {
     if (MagnitudeBelow(a, b)) std::swap(a, b);
     int shift = a.exponent - b.exponent;
@@ -81,10 +81,10 @@ bool RoundToReal(bool negative, uint128 magnitude, int exponent, Real6& value) n
 
 }  // namespace text
 
+using text::kSignBit;
 using text::RealParts;
 using text::Rounded;
 using text::uint128;
-using text::kSignBit;
 using text::Unpack;
 
 bool IsZero(Real6 value) noexcept { return value.bytes[0] == 0; }

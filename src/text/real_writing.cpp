@@ -2,7 +2,6 @@
 #include <array>
 #include <cstring>
 
-#include "frame/limits.h"
 #include "text/decimal_scaling.h"
 #include "text/number_text.h"
 #include "text/real6_parts.h"
@@ -107,11 +106,9 @@ void TrimRealText(ShortText& text) noexcept {
     while (end > 0 && text.chars[end - 1] == '0') --end;
     if (end > 0 && text.chars[end - 1] == '.') {
         --end;
-    } else {
-        // Without a point, zeros at the end are the integer's own.
-        std::size_t point = end;
-        while (point > 0 && text.chars[point - 1] != '.') --point;
-        if (point == 0) return;
+    } else if (end == text.length || std::memchr(text.chars, '.', end) == nullptr) {
+        // Nothing to remove, or zeros of an integer without a point.
+        return;
     }
     text.length = static_cast<std::uint8_t>(end);
     text.chars[end] = '\0';
