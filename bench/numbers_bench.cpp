@@ -37,69 +37,69 @@ std::vector<std::string_view> Texts(int set) {
 
 const char* SetName(int set) { return set == 0 ? "short" : set == 1 ? "long" : "mixed"; }
 
-void PerNumber(benchmark::State& state, std::size_t count) {
+// Converts every item of the state's set, and reports the time per item.
+template <typename Item, typename Convert>
+void Run(benchmark::State& state, const std::vector<Item>& items, Convert convert) {
+    for (auto _ : state) {
+        for (const Item& item : items) convert(item);
+    }
     // Seconds per number, shown with its SI prefix (n for nanoseconds).
     state.counters["per_number"] = benchmark::Counter(
-        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        static_cast<double>(items.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetLabel(SetName(static_cast<int>(state.range(0))));
 }
 
+// The state's texts, read beforehand by read.
+template <typename Value, typename Read>
+std::vector<Value> Values(benchmark::State& state, Read read) {
+    std::vector<Value> values;
+    for (std::string_view text : Texts(static_cast<int>(state.range(0)))) values.push_back(read(text));
+    return values;
+}
+
+Real6 ReadReal(std::string_view text) {
+    Real6 value;
+    rivevare::TextToReal(text, value);
+    return value;
+}
+
+double ReadDouble(std::string_view text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 void BM_TextToReal(benchmark::State& state) {
-    std::vector<std::string_view> texts = Texts(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        for (std::string_view text : texts) {
-            Real6 value;
-            benchmark::DoNotOptimize(rivevare::TextToReal(text, value));
-            benchmark::DoNotOptimize(value);
-        }
-    }
-    PerNumber(state, texts.size());
+    Run(state, Texts(static_cast<int>(state.range(0))), [](std::string_view text) {
+        Real6 value;
+        benchmark::DoNotOptimize(rivevare::TextToReal(text, value));
+        benchmark::DoNotOptimize(value);
+    });
 }
 
 void BM_FromCharsDouble(benchmark::State& state) {
-    std::vector<std::string_view> texts = Texts(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        for (std::string_view text : texts) {
-            double value;
-            benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
-            benchmark::DoNotOptimize(value);
-        }
-    }
-    PerNumber(state, texts.size());
+    Run(state, Texts(static_cast<int>(state.range(0))), [](std::string_view text) {
+        double value;
+        benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+        benchmark::DoNotOptimize(value);
+    });
 }
 
 void BM_RealToDisplayText(benchmark::State& state) {
-    std::vector<Real6> values;
-    for (std::string_view text : Texts(static_cast<int>(state.range(0)))) {
-        Real6 value;
-        rivevare::TextToReal(text, value);
-        values.push_back(value);
-    }
     ShortText text;
-    for (auto _ : state) {
-        for (Real6 value : values) {
-            rivevare::RealToDisplayText(value, text);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    PerNumber(state, values.size());
+    Run(state, Values<Real6>(state, ReadReal), [&text](Real6 value) {
+        rivevare::RealToDisplayText(value, text);
+        benchmark::DoNotOptimize(text);
+    });
 }
 
 void BM_ToCharsDoubleFixed8(benchmark::State& state) {
-    std::vector<double> values;
-    for (std::string_view text : Texts(static_cast<int>(state.range(0)))) {
-        double value;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        values.push_back(value);
-    }
     char buffer[400];
-    for (auto _ : state) {
-        for (double value : values) {
-            benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 8));
-            benchmark::DoNotOptimize(buffer);
-        }
-    }
-    PerNumber(state, values.size());
+    Run(state, Values<double>(state, ReadDouble), [&buffer](double value) {
+        benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 8));
+        benchmark::DoNotOptimize(buffer);
+    });
 }
 
 BENCHMARK(BM_TextToReal)->DenseRange(0, 2);

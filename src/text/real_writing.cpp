@@ -83,6 +83,15 @@ std::size_t WriteFixed(const KeptDigits& kept, int decimals, char* out) noexcept
     return length;
 }
 
+// Whether the first length characters hold a point; searched from the end,
+// where the point of a fixed-notation text is near.
+bool HasPoint(const char* chars, std::size_t length) noexcept {
+    while (length > 0) {
+        if (chars[--length] == '.') return true;
+    }
+    return false;
+}
+
 }  // namespace
 }  // namespace text
 
@@ -106,7 +115,7 @@ void TrimRealText(ShortText& text) noexcept {
     while (end > 0 && text.chars[end - 1] == '0') --end;
     if (end > 0 && text.chars[end - 1] == '.') {
         --end;
-    } else if (end == text.length || std::memchr(text.chars, '.', end) == nullptr) {
+    } else if (end == text.length || !text::HasPoint(text.chars, end)) {
         // Nothing to remove, or zeros of an integer without a point.
         return;
     }
