@@ -338,10 +338,10 @@ TEST(NumberTextTest, NumbersToText) {
     Real6 third = Divide(FromInt32(1), FromInt32(3)).value;
     Real6 two_thirds = Divide(FromInt32(2), FromInt32(3)).value;
     const Real6 signed_zero{{0, 0, 0, 0, 0, 0x80}};
-    constexpr int kDisplay = -1;
+    constexpr int kDisplay = -1000;  // RealToDisplayText rather than RealToText
     struct Case {
         Real6 value;
-        int decimals;  // or RealToDisplayText
+        int decimals;
         const char* text;
     };
     const Case cases[] = {

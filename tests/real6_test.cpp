@@ -29,7 +29,6 @@ using testing::ReferenceResult;
 using testing::ReferenceRound;
 using testing::SameBytes;
 
-
 // significand * 2^exponent with the significand normalized.
 Real6 Make(bool negative, std::uint64_t significand, int exponent) {
     return PackReal(negative, exponent + 168, significand);
