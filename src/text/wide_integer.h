@@ -58,7 +58,7 @@ constexpr Wide256 MakeWide(uint128 value) noexcept {
 }
 
 Wide256 MultiplyBy(const Wide256& value, std::uint64_t factor) noexcept;
-// 5^n, for n up to 110.
+// 5^n, for n up to 82.
 Wide256 WidePowerOfFive(int n) noexcept;
 Wide256 ShiftLeft(const Wide256& value, int bits) noexcept;  // bits 0 to 255
 int BitLength(const Wide256& value) noexcept;
