@@ -209,6 +209,15 @@ TEST_F(VariablesTest, EmptyNames) {
     EXPECT_EQ(Peek(2).type, 2);
 }
 
+TEST_F(VariablesTest, NullValuesAreEmptyTexts) {
+    EXPECT_EQ(ADDVARIABLE("T", 0, nullptr), 0);
+    EXPECT_EQ(Get("T").value, "");
+    EXPECT_EQ(SETVARIABLE("T", "x"), 0);
+    EXPECT_EQ(SETVARIABLE("T", nullptr), 0);
+    EXPECT_EQ(Get("T").value, "");
+    EXPECT_EQ(ADDVARIABLE("I", 2, nullptr), -6);
+}
+
 TEST_F(VariablesTest, ShortMemoryAddsNoNumberAndSaysSo) {
     platform::HeapSetBudget(platform::HeapBytesInUse() + 10);
     EXPECT_EQ(ADDVARIABLE("I", 2, "1"), -1);

@@ -55,7 +55,7 @@ bool HasOperatorCharacter(std::string_view name) {
 }
 
 void CopyValue(VariableEntry& entry, std::string_view value) {
-    std::memcpy(entry.Value, value.data(), value.size());
+    if (!value.empty()) std::memcpy(entry.Value, value.data(), value.size());  // a NULL text has no data
     entry.Value[value.size()] = '\0';
 }
 
