@@ -253,6 +253,25 @@ TEST(ObjectsTest, CreationFromDetachedStateReleasesWhatItsStoreHolds) {
     EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
 }
 
+// Variables that a task without an object adds to the detached state are
+// released when an object is loaded over it: nothing could reach them after.
+TEST(ObjectsTest, LoadingAnObjectOverTheDetachedStateReleasesItsStore) {
+    size_t heap_blocks = platform::HeapLiveBlocks();
+    TaskThread owner, second, stranger;
+    owner.Run(CREATESCROBJECT);
+    second.Run(CREATESCROBJECT);
+    DESTROYSCROBJECT(1);  // the owner's object is saved, the working state detached
+    stranger.Run([] {
+        for (int i = 0; i < 20; ++i) AddInteger(("STRAY" + std::to_string(i)).c_str(), i);
+    });
+    owner.Run([] {
+        frame::SelectCallerObject();
+        EXPECT_FALSE(vars::Exists(Working().Symbols, "STRAY0"));
+    });
+    DESTROYSCROBJECT(0);
+    EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
+}
+
 TEST(ObjectsTest, PeekOutsideTheTableLeavesTheBufferAlone) {
     for (int16_t index : {int16_t{17}, int16_t{-1}, int16_t{-32768}, int16_t{32767}}) {
         std::array<unsigned char, 12> buffer;

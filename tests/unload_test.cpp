@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/lifecycle.h"
@@ -41,6 +42,18 @@ TEST(UnloadTest, DestroysEveryObjectAndReleasesEverything) {
     EXPECT_EQ(GETCURRENTSCRHANDLE(), -1);
     EXPECT_EQ(WEP(0), 1);  // a second run does nothing
     EXPECT_EQ(platform::GlobalLiveBlocks(), 0u);
+}
+
+// With no object left, what a task without one added to the detached state
+// is released too.
+TEST(UnloadTest, ReleasesWhatTheDetachedStateHeld) {
+    for (int i = 0; i < 20; ++i) {
+        int32_t value = i;
+        vars::Add(Working().Symbols, ("STRAY" + std::to_string(i)).c_str(), vars::kKindVariable,
+                  vars::kStoreInteger, vars::kFlagsVariable, &value);
+    }
+    EXPECT_EQ(WEP(0), 1);
+    EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
 }
 
 }  // namespace

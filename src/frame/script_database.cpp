@@ -16,7 +16,11 @@ struct Database {
 };
 constinit Database db{{}, {}, -1};
 
+// A detached working state belongs to no object: the integer and real
+// variables that tasks without an object gave it are released before the
+// object's state replaces it, for nothing could reach them afterwards.
 void LoadSavedState(int index) {
+    if (db.current == -1) vars::Clear(Working().Symbols);
     std::memcpy(&Working(), db.saved[index], kStateSize);
     db.slots[index].Loaded = 1;
     db.current = static_cast<std::int16_t>(index);
@@ -114,6 +118,7 @@ void DestroyObject(std::int16_t index) noexcept {
 
 void DestroyAllObjects() noexcept {
     for (int i = 0; i < kSlotCount; ++i) DestroyObject(static_cast<std::int16_t>(i));
+    vars::Clear(Working().Symbols);  // what tasks without an object left in the detached state
 }
 
 }  // namespace rivevare::frame
