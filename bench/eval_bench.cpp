@@ -71,18 +71,30 @@ std::string OwnText(const char* text) {
     return code == 0 ? std::string(result.chars, result.length) : "error " + std::to_string(code);
 }
 
-std::string Fixed8(double value) {
+[[maybe_unused]] std::string Fixed8(double value) {
     char text[400];
     auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 8).ptr;
     return std::string(text, end);
 }
 
-void BM_Rivevare(benchmark::State& state, const Expression* e) {
+void BM_Rivevare(benchmark::State& state, const char* expression) {
     ShortText result;
     int16_t code = 0;
     for (auto _ : state) {
-        EVALEXPRESSION(&result, e->own, &code);
+        EVALEXPRESSION(&result, expression, &code);
         benchmark::DoNotOptimize(result);
+    }
+}
+
+// A peer parses the text anew in every iteration and formats its value.
+template <typename Peer>
+void BM_Peer(benchmark::State& state, const char* expression) {
+    Peer peer;
+    char text[400];
+    for (auto _ : state) {
+        double value = peer.Evaluate(expression);
+        auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 8).ptr;
+        benchmark::DoNotOptimize(end);
     }
 }
 
@@ -100,16 +112,6 @@ struct MuParser {
         return parser.Eval();
     }
 };
-
-void BM_Muparser(benchmark::State& state, const Expression* e) {
-    MuParser mu;
-    char text[400];
-    for (auto _ : state) {
-        double value = mu.Evaluate(e->muparser);
-        auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 8).ptr;
-        benchmark::DoNotOptimize(end);
-    }
-}
 #endif
 
 #ifdef RIVEVARE_BENCH_FPARSER
@@ -122,16 +124,6 @@ struct FParser {
         return parser.Eval(variables);
     }
 };
-
-void BM_Fparser(benchmark::State& state, const Expression* e) {
-    FParser fp;
-    char text[400];
-    for (auto _ : state) {
-        double value = fp.Evaluate(e->fparser);
-        auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 8).ptr;
-        benchmark::DoNotOptimize(end);
-    }
-}
 #endif
 
 // Keeps each run's time per iteration in ns, by benchmark name.
@@ -198,12 +190,12 @@ void PrintTable(const TableReporter& reporter) {
 int main(int argc, char** argv) {
     DefineVariables();
     for (const Expression& e : kExpressions) {
-        benchmark::RegisterBenchmark(Name("rivevare", e).c_str(), BM_Rivevare, &e);
+        benchmark::RegisterBenchmark(Name("rivevare", e).c_str(), BM_Rivevare, e.own);
 #ifdef RIVEVARE_BENCH_MUPARSER
-        benchmark::RegisterBenchmark(Name("muparser", e).c_str(), BM_Muparser, &e);
+        benchmark::RegisterBenchmark(Name("muparser", e).c_str(), BM_Peer<MuParser>, e.muparser);
 #endif
 #ifdef RIVEVARE_BENCH_FPARSER
-        benchmark::RegisterBenchmark(Name("fparser", e).c_str(), BM_Fparser, &e);
+        benchmark::RegisterBenchmark(Name("fparser", e).c_str(), BM_Peer<FParser>, e.fparser);
 #endif
     }
     benchmark::Initialize(&argc, argv);
