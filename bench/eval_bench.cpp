@@ -55,8 +55,9 @@ const Expression kExpressions[] = {
      "(exp(1.25) - log(X + 2) * 0.75) / ((Y)^2 + 4) + atan(X/Y) * pi - 0.125 * (X - Y) / 7.5 + 1234.5678"},
 };
 
-constexpr double kX = 7;
-constexpr double kY = 2.5;
+// The peers' values of the variables X and Y that DefineVariables gives the library.
+[[maybe_unused]] constexpr double kX = 7;
+[[maybe_unused]] constexpr double kY = 2.5;
 
 void DefineVariables() {
     CREATESCROBJECT();
