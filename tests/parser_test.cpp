@@ -301,7 +301,7 @@ TEST(NestingTest, TheDeepestTextsEvaluateOnA64KiBStack) {
 
     pthread_attr_t attributes;
     ASSERT_EQ(pthread_attr_init(&attributes), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 48 * 1024), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 64 * 1024), 0);
     pthread_t thread;
     ASSERT_EQ(pthread_create(&thread, &attributes, EvaluateDeepCases, &cases), 0);
     ASSERT_EQ(pthread_join(thread, nullptr), 0);
