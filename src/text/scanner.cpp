@@ -5,6 +5,7 @@
 #include "frame/lifecycle.h"
 #include "frame/limits.h"
 #include "frame/object_state.h"
+#include "frame/script_database.h"
 
 namespace rivevare::text {
 namespace {
@@ -41,12 +42,21 @@ struct SetCache {
     ScanSets sets;
     std::uint64_t shape;  // kNoShape: no key kept
     char key[kDelimitersSize - 1];
+    // The working state's own delimiters, which the tokenizer scans with,
+    // change only with the working state: while it is the same, their
+    // address is key enough.
+    const char* own_delimiters;
+    std::uint32_t generation;
 
     bool Matches(std::string_view delimiters, std::uint64_t wanted) const noexcept {
-        return shape == wanted && SameBytes(key, delimiters.data(), delimiters.size());
+        if (shape != wanted) return false;
+        if (delimiters.data() == own_delimiters && generation == frame::WorkingGeneration()) {
+            return true;
+        }
+        return SameBytes(key, delimiters.data(), delimiters.size());
     }
 };
-constinit SetCache cache{{}, SetCache::kNoShape, {}};
+constinit SetCache cache{{}, SetCache::kNoShape, {}, nullptr, 0};
 
 std::string_view NoWord(std::int16_t& pos) noexcept {
     pos = -1;
@@ -59,10 +69,24 @@ std::string_view NoWord(std::int16_t& pos) noexcept {
     CharSet delimiter_set = CharSet::Of(delimiters);
     delimiter_set.Remove('\0');  // the terminator never separates words
     CharSet breaks = (token_mode ? kOperatorCharSet : CharSet()) | (alpha_mode ? kLetterSet : CharSet());
-    cache.sets = {delimiter_set, breaks, delimiter_set - breaks, delimiter_set | breaks};
+    ScanSets& sets = cache.sets;
+    sets.delimiters = delimiter_set;
+    sets.breaks = breaks;
+    sets.skip = delimiter_set - breaks;
+    sets.stop = delimiter_set | breaks;
+    for (int c = 0; c < 256; ++c) {
+        auto character = static_cast<char>(c);
+        sets.classes[c] = static_cast<std::uint8_t>(
+            (sets.skip.Contains(character) ? ScanSets::kSkip : 0) |
+            (sets.stop.Contains(character) ? ScanSets::kStop : 0) |
+            (delimiter_set.Contains(character) ? ScanSets::kDelimiter : 0) |
+            (breaks.Contains(character) ? ScanSets::kBreak : 0));
+    }
     if (delimiters.size() <= sizeof cache.key) {
         if (!delimiters.empty()) std::memcpy(cache.key, delimiters.data(), delimiters.size());
         cache.shape = Shape(delimiters.size(), token_mode, alpha_mode);
+        cache.own_delimiters = delimiters.data() == Working().Delimiters ? Working().Delimiters : nullptr;
+        cache.generation = frame::WorkingGeneration();
     } else {
         cache.shape = SetCache::kNoShape;
     }
@@ -99,21 +123,21 @@ std::string_view ScanWord(std::int16_t& pos, std::string_view line, std::string_
 
     std::size_t end = line.size();
     std::size_t i = static_cast<std::size_t>(pos);
-    while (i < end && sets.skip.Contains(line[i])) ++i;
+    while (i < end && sets.Is(line[i], ScanSets::kSkip)) ++i;
     if (i == end) return NoWord(pos);
 
     // A delimiter that the skip stopped at is also a break character: it
     // neither separates nor forms a word, and the scan ends there.
     std::size_t start = i;
-    if (sets.delimiters.Contains(line[start])) return NoWord(pos);
-    bool lone_break = sets.breaks.Contains(line[start]);
+    if (sets.Is(line[start], ScanSets::kDelimiter)) return NoWord(pos);
+    bool lone_break = sets.Is(line[start], ScanSets::kBreak);
     buffer[0] = line[start];
     ++i;
     if (!lone_break) {
         // Copied as it is read: words are short, and a call to copy them
         // would cost more than the loop.
         char* out = buffer + 1;
-        while (i < end && !sets.stop.Contains(line[i])) *out++ = line[i++];
+        while (i < end && !sets.Is(line[i], ScanSets::kStop)) *out++ = line[i++];
     }
 
     std::size_t length = i - start;

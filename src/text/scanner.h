@@ -22,6 +22,18 @@ struct ScanSets {
     CharSet breaks;      // operators in token mode, letters in alpha mode
     CharSet skip;        // delimiters that are not break characters
     CharSet stop;        // delimiters and break characters
+
+    // The same classes as one byte per character, for the scan's loops: a
+    // load and a test per character instead of a word load and a shift.
+    static constexpr std::uint8_t kSkip = 1;
+    static constexpr std::uint8_t kStop = 2;
+    static constexpr std::uint8_t kDelimiter = 4;
+    static constexpr std::uint8_t kBreak = 8;
+    std::uint8_t classes[256];
+
+    bool Is(char c, std::uint8_t klass) const noexcept {
+        return (classes[static_cast<unsigned char>(c)] & klass) != 0;
+    }
 };
 
 // The sets for these delimiters and mode under the working state's alpha-mode
