@@ -12,7 +12,7 @@
 #include "frame/object_state.h"
 #include "platform/heap.h"
 #include "rivevare/rivevare.h"
-#include "text/number_text.h"
+#include "text/real6.h"
 #include "text/short_text.h"
 #include "vars/symbol_store.h"
 
@@ -149,45 +149,30 @@ TEST(ParserTest, ReportsEveryErrorWithItsMessage) {
 class VariablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddInteger("BIG", 40000);
-        AddInteger("neg", -70000);
-        AddInteger("MAXINT", 2147483647);
-        AddInteger("MININT", -2147483647 - 1);
-        AddReal("R", "2.5");
-        AddReal("ABCDEFGHIJKLMNOP", "0.25");
-        AddInteger("SIN", 5);
+        const struct {
+            const char* name;
+            std::int16_t type;
+            const char* value;
+        } variables[] = {
+            {"BIG", 2, "40000"},       {"neg", 2, "-70000"},
+            {"MAXINT", 2, "2147483647"}, {"MININT", 2, "-2147483648"},
+            {"R", 3, "2.5"},           {"ABCDEFGHIJKLMNOP", 3, "0.25"},
+            {"SIN", 2, "5"},           {"T", 0, "12"},
+            {"L", 6, "10"},
+        };
+        for (const auto& v : variables) ASSERT_GE(ADDVARIABLE(v.name, v.type, v.value), 0) << v.name;
+        // What the variable calls never make: a string in the store, and a
+        // numeric entry of a kind other than a plain variable.
         ShortText text{};
         Assign(text, "abc");
         vars::Add(Working().Symbols, "STR", vars::kKindVariable, vars::kStoreString, 0xD000, &text);
-        Real6 seven;
-        ParseReal("7", seven);
+        Real6 seven = FromInt32(7);
         vars::Add(Working().Symbols, "OTHERKIND", 1, vars::kStoreReal, 0xD000, seven.bytes);
-        AddTableVariable("T");
     }
     void TearDown() override {
-        vars::Clear(Working().Symbols);
+        ZAPVARIABLES();
         platform::HeapResetKnobs();
         EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
-    }
-    static void AddInteger(const char* name, std::int32_t value) {
-        ASSERT_GT(vars::Add(Working().Symbols, name, vars::kKindVariable, vars::kStoreInteger,
-                            vars::kFlagsVariable, &value),
-                  0);
-    }
-    static void AddReal(const char* name, const char* text) {
-        Real6 value;
-        ASSERT_TRUE(ParseReal(text, value));
-        ASSERT_GT(vars::Add(Working().Symbols, name, vars::kKindVariable, vars::kStoreReal,
-                            vars::kFlagsVariable, value.bytes),
-                  0);
-    }
-    static void AddTableVariable(const char* name) {
-        ScrObjectState& state = Working();
-        std::int16_t index = static_cast<std::int16_t>(state.LastVarIndex + 1);
-        Assign(state.Variables[index].Name, name);
-        state.Variables[index].VarType = 0;
-        std::strcpy(state.Variables[index].Value, "12");
-        state.LastVarIndex = index;
     }
 };
 
@@ -213,6 +198,7 @@ TEST_F(VariablesTest, RefusesWhatIsNotANumericVariable) {
         {"big (1,2)", "Parameters not allowed", 10},
         {"T", "Type Mismatch", 8},
         {"T(1)", "Type Mismatch", 8},
+        {"L", "Type Mismatch", 8},
         {"STR", "Type Mismatch", 8},
         {"OTHERKIND(1/0)", "Divide by Zero", 14},
         {"SIN", "Parameter missing [SIN]", 2},
