@@ -20,6 +20,8 @@ Real6 R(const char* text) {
     return value;
 }
 
+Value V(const char* text) { return Held(R(text)); }
+
 std::int16_t TakeCode() {
     ShortText message;
     std::int16_t code = 0;
@@ -46,8 +48,8 @@ struct Expected {
     long double value;
     std::int16_t error;
 };
-constexpr Expected Value(long double v) { return {v, 0}; }
-constexpr Expected Error(std::int16_t code) { return {0, code}; }
+constexpr Expected Equals(long double v) { return {v, 0}; }
+constexpr Expected Raises(std::int16_t code) { return {0, code}; }
 
 void Check(Real6 result, Expected expected, const std::string& what) {
     if (expected.error != 0) {
@@ -64,7 +66,7 @@ void Check(Real6 result, Expected expected, const std::string& what) {
     }
 }
 
-using Operation = Real6 (*)(Real6, Real6) noexcept;
+using Operation = Value (*)(Value, Value) noexcept;
 
 struct OperationCase {
     const char* name;
@@ -76,43 +78,43 @@ struct OperationCase {
 
 TEST(GuardedTest, OperationsComputeFlushOrRefuse) {
     const OperationCase cases[] = {
-        {"mul", GuardedMultiply, "1E20", "1E16", Value(1e36L)},
-        {"mul", GuardedMultiply, "1E20", "1E18", Error(kErrorOverflow)},
-        {"mul", GuardedMultiply, "1E-20", "1E-20", Value(0)},
-        {"mul", GuardedMultiply, "2E-19", "1E-18", Value(2e-37L)},
-        {"mul", GuardedMultiply, "0", "1E38", Value(0)},
-        {"mul", GuardedMultiply, "-3", "2.5", Value(-7.5L)},
-        {"mul", GuardedMultiply, "1E37", "1", Value(1e37L)},
-        {"mul", GuardedMultiply, "1E37", "1.0000001", Error(kErrorOverflow)},
-        {"div", GuardedDivide, "5", "0", Error(kErrorDivideByZero)},
-        {"div", GuardedDivide, "0", "0", Error(kErrorDivideByZero)},
-        {"div", GuardedDivide, "0", "5", Value(0)},
-        {"div", GuardedDivide, "1E20", "1E-18", Error(kErrorOverflow)},
-        {"div", GuardedDivide, "1E-20", "1E20", Value(0)},
-        {"div", GuardedDivide, "1", "3", Value(1.0L / 3)},
-        {"div", GuardedDivide, "1E-36", "2", Value(5e-37L)},
-        {"add", GuardedAdd, "1E38", "1", Error(kErrorOverflow)},
-        {"add", GuardedAdd, "1E38", "-1", Value(1e38L)},
-        {"add", GuardedAdd, "-1E37", "1E37", Value(0)},
-        {"add", GuardedAdd, "-1E38", "-1", Error(kErrorOverflow)},
-        {"add", GuardedAdd, "5E36", "5E36", Value(1e37L)},
-        {"add", GuardedAdd, "6E36", "5E36", Error(kErrorOverflow)},
-        {"add", GuardedAdd, "0.1", "0.2", Value(0.3L)},
-        {"sub", GuardedSubtract, "1E38", "1", Value(1e38L)},
-        {"sub", GuardedSubtract, "-1E37", "1E37", Error(kErrorOverflow)},
-        {"sub", GuardedSubtract, "1E37", "-1E37", Error(kErrorOverflow)},
-        {"sub", GuardedSubtract, "-1E38", "-1E38", Value(0)},
-        {"sub", GuardedSubtract, "2", "5", Value(-3)},
+        {"mul", GuardedMultiply, "1E20", "1E16", Equals(1e36L)},
+        {"mul", GuardedMultiply, "1E20", "1E18", Raises(kErrorOverflow)},
+        {"mul", GuardedMultiply, "1E-20", "1E-20", Equals(0)},
+        {"mul", GuardedMultiply, "2E-19", "1E-18", Equals(2e-37L)},
+        {"mul", GuardedMultiply, "0", "1E38", Equals(0)},
+        {"mul", GuardedMultiply, "-3", "2.5", Equals(-7.5L)},
+        {"mul", GuardedMultiply, "1E37", "1", Equals(1e37L)},
+        {"mul", GuardedMultiply, "1E37", "1.0000001", Raises(kErrorOverflow)},
+        {"div", GuardedDivide, "5", "0", Raises(kErrorDivideByZero)},
+        {"div", GuardedDivide, "0", "0", Raises(kErrorDivideByZero)},
+        {"div", GuardedDivide, "0", "5", Equals(0)},
+        {"div", GuardedDivide, "1E20", "1E-18", Raises(kErrorOverflow)},
+        {"div", GuardedDivide, "1E-20", "1E20", Equals(0)},
+        {"div", GuardedDivide, "1", "3", Equals(1.0L / 3)},
+        {"div", GuardedDivide, "1E-36", "2", Equals(5e-37L)},
+        {"add", GuardedAdd, "1E38", "1", Raises(kErrorOverflow)},
+        {"add", GuardedAdd, "1E38", "-1", Equals(1e38L)},
+        {"add", GuardedAdd, "-1E37", "1E37", Equals(0)},
+        {"add", GuardedAdd, "-1E38", "-1", Raises(kErrorOverflow)},
+        {"add", GuardedAdd, "5E36", "5E36", Equals(1e37L)},
+        {"add", GuardedAdd, "6E36", "5E36", Raises(kErrorOverflow)},
+        {"add", GuardedAdd, "0.1", "0.2", Equals(0.3L)},
+        {"sub", GuardedSubtract, "1E38", "1", Equals(1e38L)},
+        {"sub", GuardedSubtract, "-1E37", "1E37", Raises(kErrorOverflow)},
+        {"sub", GuardedSubtract, "1E37", "-1E37", Raises(kErrorOverflow)},
+        {"sub", GuardedSubtract, "-1E38", "-1E38", Equals(0)},
+        {"sub", GuardedSubtract, "2", "5", Equals(-3)},
     };
     for (const OperationCase& c : cases) {
-        Check(c.op(R(c.a), R(c.b)), c.expected, std::string(c.name) + " " + c.a + " " + c.b);
+        Check(c.op(V(c.a), V(c.b)).real, c.expected, std::string(c.name) + " " + c.a + " " + c.b);
     }
 }
 
 TEST(GuardedTest, OverflowsOfTheOperatorsHaveNoDetail) {
-    GuardedMultiply(R("1E20"), R("1E18"));
+    GuardedMultiply(V("1E20"), V("1E18"));
     EXPECT_EQ(TakeMessage(), "Arithmetic Overflow");
-    GuardedAdd(R("1E38"), R("1"));
+    GuardedAdd(V("1E38"), V("1"));
     EXPECT_EQ(TakeMessage(), "Arithmetic Overflow");
 }
 
@@ -125,7 +127,7 @@ TEST(GuardedTest, TheSumLimitIsTheNearestRealTo1E37) {
 class ArgumentStack {
 public:
     ArgumentStack(std::initializer_list<const char*> arguments) {
-        for (const char* text : arguments) EXPECT_TRUE(PushArgument(top, R(text)));
+        for (const char* text : arguments) EXPECT_TRUE(PushArgument(top, V(text)));
     }
     ~ArgumentStack() { ReleaseArguments(top); }
     ArgumentCell* top = nullptr;
@@ -141,41 +143,41 @@ struct BuiltinCase {
 TEST(GuardedTest, BuiltinFunctions) {
     const long double pi = 3.14159265358979323846L;
     const BuiltinCase cases[] = {
-        {1, "ABS", {"-3"}, Value(3)},
-        {1, "ABS", {"0"}, Value(0)},
-        {1, "ABS", {"2.5"}, Value(2.5L)},
-        {2, "ARCTAN", {"1"}, Value(pi / 4)},
-        {3, "COS", {"0"}, Value(1)},
-        {4, "EXP", {"1"}, Value(2.71828182845904523536L)},
-        {4, "EXP", {"85"}, Value(std::exp(85.0L))},
-        {4, "EXP", {"85.1956"}, Value(std::exp(ToLongDouble(R("85.1956"))))},
-        {4, "EXP", {"85.1957"}, Error(kErrorOverflow)},
-        {4, "EXP", {"86"}, Error(kErrorOverflow)},
-        {4, "EXP", {"-86"}, Value(0)},
-        {4, "EXP", {"-85"}, Value(std::exp(-85.0L))},
-        {5, "LN", {"1"}, Value(0)},
-        {5, "LN", {"10"}, Value(2.30258509299404568402L)},
-        {5, "LN", {"0"}, Error(kErrorInvalidParameter)},
-        {5, "LN", {"-1"}, Error(kErrorInvalidParameter)},
-        {6, "PI", {}, Value(pi)},
-        {6, "PI", {"1"}, Error(kErrorParameterCount)},
-        {7, "SIN", {"0"}, Value(0)},
-        {7, "SIN", {"1"}, Value(std::sin(1.0L))},
-        {8, "SQR", {"3E18"}, Value(9e36L)},
-        {8, "SQR", {"4E18"}, Error(kErrorOverflow)},
-        {8, "SQR", {"1E-19"}, Value(0)},
-        {8, "SQR", {"-1.5"}, Value(2.25L)},
-        {8, "SQR", {"0"}, Value(0)},
-        {9, "SQRT", {"16"}, Value(4)},
-        {9, "SQRT", {"0"}, Value(0)},
-        {9, "SQRT", {"2"}, Value(1.41421356237309504880L)},
-        {9, "SQRT", {"-1"}, Error(kErrorInvalidParameter)},
-        {1, "ABS", {}, Error(kErrorParameterMissing)},
-        {9, "SQRT", {"1", "2"}, Error(kErrorParameterCount)},
+        {1, "ABS", {"-3"}, Equals(3)},
+        {1, "ABS", {"0"}, Equals(0)},
+        {1, "ABS", {"2.5"}, Equals(2.5L)},
+        {2, "ARCTAN", {"1"}, Equals(pi / 4)},
+        {3, "COS", {"0"}, Equals(1)},
+        {4, "EXP", {"1"}, Equals(2.71828182845904523536L)},
+        {4, "EXP", {"85"}, Equals(std::exp(85.0L))},
+        {4, "EXP", {"85.1956"}, Equals(std::exp(ToLongDouble(R("85.1956"))))},
+        {4, "EXP", {"85.1957"}, Raises(kErrorOverflow)},
+        {4, "EXP", {"86"}, Raises(kErrorOverflow)},
+        {4, "EXP", {"-86"}, Equals(0)},
+        {4, "EXP", {"-85"}, Equals(std::exp(-85.0L))},
+        {5, "LN", {"1"}, Equals(0)},
+        {5, "LN", {"10"}, Equals(2.30258509299404568402L)},
+        {5, "LN", {"0"}, Raises(kErrorInvalidParameter)},
+        {5, "LN", {"-1"}, Raises(kErrorInvalidParameter)},
+        {6, "PI", {}, Equals(pi)},
+        {6, "PI", {"1"}, Raises(kErrorParameterCount)},
+        {7, "SIN", {"0"}, Equals(0)},
+        {7, "SIN", {"1"}, Equals(std::sin(1.0L))},
+        {8, "SQR", {"3E18"}, Equals(9e36L)},
+        {8, "SQR", {"4E18"}, Raises(kErrorOverflow)},
+        {8, "SQR", {"1E-19"}, Equals(0)},
+        {8, "SQR", {"-1.5"}, Equals(2.25L)},
+        {8, "SQR", {"0"}, Equals(0)},
+        {9, "SQRT", {"16"}, Equals(4)},
+        {9, "SQRT", {"0"}, Equals(0)},
+        {9, "SQRT", {"2"}, Equals(1.41421356237309504880L)},
+        {9, "SQRT", {"-1"}, Raises(kErrorInvalidParameter)},
+        {1, "ABS", {}, Raises(kErrorParameterMissing)},
+        {9, "SQRT", {"1", "2"}, Raises(kErrorParameterCount)},
     };
     for (const BuiltinCase& c : cases) {
         ArgumentStack stack(c.arguments);
-        Check(CallBuiltin(c.number, stack.top, c.name), c.expected, c.name);
+        Check(CallBuiltin(c.number, stack.top, c.name).real, c.expected, c.name);
     }
 }
 
@@ -218,10 +220,10 @@ TEST(GuardedTest, ExtraArgumentsStayAfterOnlyTheRightmostIsConsumed) {
 
 TEST(GuardedTest, ACellThatCannotBeHadRaisesOutOfMemory) {
     ArgumentCell* top = nullptr;
-    ASSERT_TRUE(PushArgument(top, R("1")));
+    ASSERT_TRUE(PushArgument(top, V("1")));
     ArgumentCell* first = top;
     platform::HeapFailNth(1);
-    EXPECT_FALSE(PushArgument(top, R("2")));
+    EXPECT_FALSE(PushArgument(top, V("2")));
     EXPECT_EQ(top, first);
     EXPECT_EQ(TakeMessage(), "Out of Memory");
     ReleaseArguments(top);

@@ -17,9 +17,10 @@ constexpr long double kLowerExponent = -37;
 constexpr long double kUpperExponent = 37;
 constexpr long double kLnTen = std::numbers::ln10_v<long double>;
 
-// The exponent byte: a nonzero value's magnitude lies in
-// [2^(e - 129), 2^(e - 128)).
+// The exponent byte: 0 for zero; a nonzero value's magnitude lies in
+// [2^(e - 129), 2^(e - 128)).  Read here, in line, on the hot paths.
 int ExponentByte(Real6 value) { return value.bytes[0]; }
+bool HoldsZero(Real6 value) { return value.bytes[0] == 0; }
 
 // Binary exponents well inside the guarded range: 2^122 is below 1E37 and
 // 2^-122 above 1E-37, each by a margin of 0.27 in the decimal exponent,
@@ -62,49 +63,47 @@ bool BothSmall(Real6 a, Real6 b) {
     return ExponentByte(a) <= kSmallSumExponentByte && ExponentByte(b) <= kSmallSumExponentByte;
 }
 
-Real6 RaiseOverflow(std::string_view detail) {
-    RaiseEvalError(detail, kErrorOverflow);
-    return kRealZero;
+Value Raise(std::string_view detail, std::int16_t code) {
+    RaiseEvalError(detail, code);
+    return kZeroValue;
 }
 
-Real6 Rounded(long double value) { return FromLongDouble(value).value; }
+Value Rounded(long double value) { return Held(FromLongDouble(value).value); }
 
 // The rules of the one-argument functions, a being the argument.
-Real6 Exp(Real6 a, std::string_view name) {
+Value Exp(Real6 a, std::string_view name) {
     long double x = ToLongDouble(a);
     switch (JudgeEstimate(x / kLnTen)) {
-        case Magnitude::kFlushed: return kRealZero;
+        case Magnitude::kFlushed: return kZeroValue;
         case Magnitude::kComputed: return Rounded(std::exp(x));
         case Magnitude::kOverflow: break;
     }
-    return RaiseOverflow(name);
+    return Raise(name, kErrorOverflow);
 }
 
-Real6 Sqr(Real6 a, std::string_view name) {
-    if (IsZero(a)) return kRealZero;
+Value Sqr(Real6 a, std::string_view name) {
+    if (HoldsZero(a)) return kZeroValue;
     switch (ProductMagnitude(a, a)) {
-        case Magnitude::kFlushed: return kRealZero;
-        case Magnitude::kComputed: return Multiply(a, a).value;
+        case Magnitude::kFlushed: return kZeroValue;
+        case Magnitude::kComputed: return Held(Multiply(a, a).value);
         case Magnitude::kOverflow: break;
     }
-    return RaiseOverflow(name);
+    return Raise(name, kErrorOverflow);
 }
 
-Real6 Ln(Real6 a, std::string_view name) {
+Value Ln(Real6 a, std::string_view name) {
     if (IsPositive(a)) return Rounded(std::log(ToLongDouble(a)));
-    RaiseEvalError(name, kErrorInvalidParameter);
-    return kRealZero;
+    return Raise(name, kErrorInvalidParameter);
 }
 
-Real6 Sqrt(Real6 a, std::string_view name) {
+Value Sqrt(Real6 a, std::string_view name) {
     if (!IsNegative(a)) return Rounded(std::sqrt(ToLongDouble(a)));
-    RaiseEvalError(name, kErrorInvalidParameter);
-    return kRealZero;
+    return Raise(name, kErrorInvalidParameter);
 }
 
-Real6 ApplyOneArgument(int number, Real6 a, std::string_view name) {
+Value ApplyOneArgument(int number, Real6 a, std::string_view name) {
     switch (number) {
-        case kAbs: return IsNegative(a) ? Negate(a) : a;
+        case kAbs: return Held(IsNegative(a) ? Negate(a) : a);
         case kArctan: return Rounded(std::atan(ToLongDouble(a)));
         case kCos: return Rounded(std::cos(ToLongDouble(a)));
         case kExp: return Exp(a, name);
@@ -117,13 +116,13 @@ Real6 ApplyOneArgument(int number, Real6 a, std::string_view name) {
 
 }  // namespace
 
-bool PushArgument(ArgumentCell*& stack, Real6 value) noexcept {
+bool PushArgument(ArgumentCell*& stack, Value value) noexcept {
     auto* cell = static_cast<ArgumentCell*>(platform::HeapAlloc(sizeof(ArgumentCell)));
     if (cell == nullptr) {
         RaiseEvalError({}, kErrorOutOfMemory);
         return false;
     }
-    cell->value = value;
+    cell->value = value.real;
     cell->next = stack;
     stack = cell;
     return true;
@@ -141,70 +140,63 @@ void ReleaseArguments(ArgumentCell*& stack) noexcept {
     while (stack != nullptr) PopArgument(stack);
 }
 
-Real6 GuardedAdd(Real6 a, Real6 b) noexcept {
-    if (!BothSmall(a, b)) {
-        if (IsPositive(a) && IsPositive(b) && Compare(a, Subtract(kSumLimit, b).value) > 0) {
-            return RaiseOverflow({});
+Value GuardedAdd(Value a, Value b) noexcept {
+    if (!BothSmall(a.real, b.real)) {
+        if (IsPositive(a.real) && IsPositive(b.real) &&
+            Compare(a.real, Subtract(kSumLimit, b.real).value) > 0) {
+            return Raise({}, kErrorOverflow);
         }
-        if (IsNegative(a) && IsNegative(b) &&
-            Compare(a, Subtract(Negate(kSumLimit), b).value) < 0) {
-            return RaiseOverflow({});
-        }
-    }
-    return Add(a, b).value;
-}
-
-Real6 GuardedSubtract(Real6 a, Real6 b) noexcept {
-    if (!BothSmall(a, b)) {
-        if (IsNegative(a) && IsPositive(b) && Compare(a, Subtract(b, kSumLimit).value) < 0) {
-            return RaiseOverflow({});
-        }
-        if (IsPositive(a) && IsNegative(b) && Compare(a, Add(b, kSumLimit).value) > 0) {
-            return RaiseOverflow({});
+        if (IsNegative(a.real) && IsNegative(b.real) &&
+            Compare(a.real, Subtract(Negate(kSumLimit), b.real).value) < 0) {
+            return Raise({}, kErrorOverflow);
         }
     }
-    return Subtract(a, b).value;
+    return Held(Add(a.real, b.real).value);
 }
 
-Real6 GuardedMultiply(Real6 a, Real6 b) noexcept {
-    if (IsZero(a) || IsZero(b)) return kRealZero;
-    switch (ProductMagnitude(a, b)) {
-        case Magnitude::kFlushed: return kRealZero;
-        case Magnitude::kComputed: return Multiply(a, b).value;
+Value GuardedSubtract(Value a, Value b) noexcept {
+    if (!BothSmall(a.real, b.real)) {
+        if (IsNegative(a.real) && IsPositive(b.real) &&
+            Compare(a.real, Subtract(b.real, kSumLimit).value) < 0) {
+            return Raise({}, kErrorOverflow);
+        }
+        if (IsPositive(a.real) && IsNegative(b.real) &&
+            Compare(a.real, Add(b.real, kSumLimit).value) > 0) {
+            return Raise({}, kErrorOverflow);
+        }
+    }
+    return Held(Subtract(a.real, b.real).value);
+}
+
+Value GuardedMultiply(Value a, Value b) noexcept {
+    if (HoldsZero(a.real) || HoldsZero(b.real)) return kZeroValue;
+    switch (ProductMagnitude(a.real, b.real)) {
+        case Magnitude::kFlushed: return kZeroValue;
+        case Magnitude::kComputed: return Held(Multiply(a.real, b.real).value);
         case Magnitude::kOverflow: break;
     }
-    return RaiseOverflow({});
+    return Raise({}, kErrorOverflow);
 }
 
-Real6 GuardedDivide(Real6 a, Real6 b) noexcept {
-    if (IsZero(b)) {
-        RaiseEvalError({}, kErrorDivideByZero);
-        return kRealZero;
-    }
-    if (IsZero(a)) return kRealZero;
-    switch (QuotientMagnitude(a, b)) {
-        case Magnitude::kFlushed: return kRealZero;
-        case Magnitude::kComputed: return Divide(a, b).value;
+Value GuardedDivide(Value a, Value b) noexcept {
+    if (HoldsZero(b.real)) return Raise({}, kErrorDivideByZero);
+    if (HoldsZero(a.real)) return kZeroValue;
+    switch (QuotientMagnitude(a.real, b.real)) {
+        case Magnitude::kFlushed: return kZeroValue;
+        case Magnitude::kComputed: return Held(Divide(a.real, b.real).value);
         case Magnitude::kOverflow: break;
     }
-    return RaiseOverflow({});
+    return Raise({}, kErrorOverflow);
 }
 
-Real6 CallBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept {
+Value CallBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept {
     if (number == kPi) {
         if (stack == nullptr) return Rounded(std::numbers::pi_v<long double>);  // 4 arctan 1
-        RaiseEvalError(name, kErrorParameterCount);
-        return kRealZero;
+        return Raise(name, kErrorParameterCount);
     }
-    if (stack == nullptr) {
-        RaiseEvalError(name, kErrorParameterMissing);
-        return kRealZero;
-    }
+    if (stack == nullptr) return Raise(name, kErrorParameterMissing);
     Real6 a = PopArgument(stack);
-    if (stack != nullptr) {
-        RaiseEvalError(name, kErrorParameterCount);
-        return kRealZero;
-    }
+    if (stack != nullptr) return Raise(name, kErrorParameterCount);
     return ApplyOneArgument(number, a, name);
 }
 

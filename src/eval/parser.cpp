@@ -18,7 +18,7 @@ namespace {
 
 constinit EvalScanState scan{};
 
-Real6 ParseExpression() noexcept;
+Value ParseExpression() noexcept;
 
 // ---- Reading characters ----------------------------------------------------
 
@@ -41,9 +41,9 @@ std::string_view Since(std::uint16_t start) {
     return std::string_view(scan.text.chars + start, scan.position - start);
 }
 
-Real6 Fail(std::int16_t code) {
+Value Fail(std::int16_t code) {
     RaiseEvalError({}, code);
-    return kRealZero;
+    return kZeroValue;
 }
 
 void SkipBlanks() {
@@ -57,7 +57,7 @@ void SkipBlanks() {
 // The form is judged by the conversion, which sees the text as written.
 // The operands are kept out of line so that the frames of the levels, which
 // recur once per nesting, stay small.
-[[gnu::noinline]] Real6 ParseNumber() {
+[[gnu::noinline]] Value ParseNumber() {
     std::uint16_t start = scan.position;
     while (!Exhausted() && (IsDigit(Current()) || Current() == '.')) {
         ++scan.position;
@@ -65,8 +65,8 @@ void SkipBlanks() {
             if (!Accept('+')) Accept('-');
         }
     }
-    Real6 value = kRealZero;
-    if (!ParseReal(Since(start), value)) RaiseEvalError(Since(start), kErrorSyntax);
+    Value value = kZeroValue;
+    if (!ParseReal(Since(start), value.real)) RaiseEvalError(Since(start), kErrorSyntax);
     return value;
 }
 
@@ -85,7 +85,7 @@ std::string_view CollectName() {
 void ReadArguments(std::string_view name, ArgumentCell*& arguments) {
     bool closed = false;
     while (!closed && !Exhausted()) {
-        Real6 value = ParseExpression();
+        Value value = ParseExpression();
         if (EvalErrorPending() || !PushArgument(arguments, value)) return;
         SkipBlanks();
         if (Exhausted()) break;
@@ -99,26 +99,26 @@ void ReadArguments(std::string_view name, ArgumentCell*& arguments) {
     if (!closed) RaiseEvalError({}, kErrorMissingParenthesis);
 }
 
-Real6 ReadStoreValue(std::uint8_t type) {
+Value ReadStoreValue(std::uint8_t type) {
     const std::uint8_t* block = vars::FoundValue(Working().Symbols);
     if (type == vars::kStoreReal) {
-        Real6 value;
-        std::memcpy(value.bytes, block, sizeof value.bytes);
+        Value value = kZeroValue;
+        std::memcpy(value.real.bytes, block, sizeof value.real.bytes);
         return value;
     }
     auto bits = static_cast<std::uint32_t>(block[0]) | static_cast<std::uint32_t>(block[1]) << 8 |
                 static_cast<std::uint32_t>(block[2]) << 16 | static_cast<std::uint32_t>(block[3]) << 24;
-    return FromInt32(static_cast<std::int32_t>(bits));
+    return Held(FromInt32(static_cast<std::int32_t>(bits)));
 }
 
 // A name that is not a built-in function: a numeric variable of the store.
 // The store's cache, filled by the lookup, answers the type, the kind and
 // the value block without a further search.
-Real6 ReadVariable(std::string_view name, const ArgumentCell* arguments) {
+Value ReadVariable(std::string_view name, const ArgumentCell* arguments) {
     std::int16_t index = vars::FindVariable(name);
     if (index == -1) {
         RaiseEvalError(name, kErrorUnknownIdentifier);
-        return kRealZero;
+        return kZeroValue;
     }
     if (index != kInSymbolStore) return Fail(kErrorTypeMismatch);
     vars::SymbolStore& store = Working().Symbols;
@@ -130,7 +130,7 @@ Real6 ReadVariable(std::string_view name, const ArgumentCell* arguments) {
     return ReadStoreValue(type);
 }
 
-Real6 Resolve(std::string_view name, ArgumentCell*& arguments) {
+Value Resolve(std::string_view name, ArgumentCell*& arguments) {
     int number = 1;
     for (std::string_view builtin : tokens::kBuiltinNames) {
         if (name == builtin) return CallBuiltin(number, arguments, name);
@@ -143,15 +143,15 @@ Real6 Resolve(std::string_view name, ArgumentCell*& arguments) {
 // A built-in name is called, with no arguments when no list follows;
 // any other name is read as a variable.  The argument cells are released
 // whatever happened.
-[[gnu::noinline]] Real6 ParseIdentifier() {
+[[gnu::noinline]] Value ParseIdentifier() {
     std::string_view name = CollectName();
     ArgumentCell* arguments = nullptr;
     SkipBlanks();
     if (Accept('(')) ReadArguments(name, arguments);
-    Real6 value = kRealZero;
+    Value value = kZeroValue;
     if (!EvalErrorPending()) value = Resolve(name, arguments);
     ReleaseArguments(arguments);
-    return EvalErrorPending() ? kRealZero : value;
+    return EvalErrorPending() ? kZeroValue : value;
 }
 
 // ---- The levels ------------------------------------------------------------
@@ -160,13 +160,13 @@ Real6 Resolve(std::string_view name, ArgumentCell*& arguments) {
 // the frames on that path stay a few words each.
 
 // factor = "(" expression ")" | number | identifier
-Real6 ParseFactor() {
+Value ParseFactor() {
     SkipBlanks();
     if (Exhausted()) return Fail(kErrorExpectedFactor);
     char c = Current();
     if (c == '(') {
         ++scan.position;
-        Real6 value = ParseExpression();
+        Value value = ParseExpression();
         if (EvalErrorPending()) return value;
         SkipBlanks();
         return Accept(')') ? value : Fail(kErrorMissingParenthesis);
@@ -177,14 +177,14 @@ Real6 ParseFactor() {
 }
 
 // { ( "*" | "/" ) factor }, value being the factors before.
-[[gnu::noinline]] Real6 MoreFactors(Real6 value) {
+[[gnu::noinline]] Value MoreFactors(Value value) {
     while (!EvalErrorPending()) {
         SkipBlanks();
         if (Exhausted()) break;
         char op = Current();
         if (op != '*' && op != '/') break;
         ++scan.position;
-        Real6 right = ParseFactor();
+        Value right = ParseFactor();
         if (EvalErrorPending()) break;
         value = op == '*' ? GuardedMultiply(value, right) : GuardedDivide(value, right);
     }
@@ -192,23 +192,23 @@ Real6 ParseFactor() {
 }
 
 // term = factor { ( "*" | "/" ) factor }
-Real6 ParseTerm() {
+Value ParseTerm() {
     SkipBlanks();
     if (Exhausted()) return Fail(kErrorExpectedTerm);
-    Real6 value = ParseFactor();
+    Value value = ParseFactor();
     if (EvalErrorPending()) return value;
     return MoreFactors(value);
 }
 
 // { ( "+" | "-" ) term }, value being the terms before.
-[[gnu::noinline]] Real6 MoreTerms(Real6 value) {
+[[gnu::noinline]] Value MoreTerms(Value value) {
     for (;;) {
         SkipBlanks();
         if (Exhausted()) return value;
         char op = Current();
         if (op != '+' && op != '-') return value;
         ++scan.position;
-        Real6 right = ParseTerm();
+        Value right = ParseTerm();
         if (EvalErrorPending()) return value;
         value = op == '+' ? GuardedAdd(value, right) : GuardedSubtract(value, right);
         if (EvalErrorPending()) return value;
@@ -217,41 +217,42 @@ Real6 ParseTerm() {
 
 // expression = [ "+" | "-" ] term { ( "+" | "-" ) term }
 // The sign applies to the first term; a negated zero stays zero.
-Real6 ParseExpression() noexcept {
+Value ParseExpression() noexcept {
     SkipBlanks();
     if (Exhausted()) return Fail(kErrorExpectedExpression);
     bool negative = Accept('-');
     if (!negative) Accept('+');
-    Real6 value = ParseTerm();
+    Value value = ParseTerm();
     if (EvalErrorPending()) return value;
-    if (negative) value = Negate(value);
+    if (negative) value = Held(Negate(value.real));
     return MoreTerms(value);
 }
 
 }  // namespace
 
+// An equals sign anywhere refuses the text with error 19, whatever else is
+// wrong with it.  No element of an expression can hold one, so a text that
+// parses holds none: the search is made only after a failure, whose error
+// it then replaces.  Nothing else of a failed evaluation can be seen.
 bool EvaluateText(std::string_view text, Real6& value) noexcept {
     DropEvalError();
     value = kRealZero;
     Assign(scan.text, text);
     scan.length = scan.text.length;
     scan.position = 0;
-    std::string_view copy = View(scan.text);
-    if (copy.find('=') != std::string_view::npos) {
-        RaiseEvalError({}, kErrorEquate);
-        return false;
-    }
-    if (copy.empty()) return true;
+    if (scan.length == 0) return true;
 
-    Real6 result = ParseExpression();
-    if (EvalErrorPending()) return false;
-    SkipBlanks();
-    if (!Exhausted()) {
+    Value result = ParseExpression();
+    if (!EvalErrorPending()) {
+        SkipBlanks();
+        if (Exhausted()) {
+            value = result.real;
+            return true;
+        }
         RaiseEvalError({}, kErrorTrailingCharacters);
-        return false;
     }
-    value = result;
-    return true;
+    if (View(scan.text).find('=') != std::string_view::npos) RaiseEvalError({}, kErrorEquate);
+    return false;
 }
 
 }  // namespace rivevare::eval
