@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "eval/eval_error.h"
@@ -118,9 +119,11 @@ TEST(GuardedTest, OverflowsOfTheOperatorsHaveNoDetail) {
     EXPECT_EQ(TakeMessage(), "Arithmetic Overflow");
 }
 
-TEST(GuardedTest, TheSumLimitIsTheNearestRealTo1E37) {
+TEST(GuardedTest, TheConstantsAreTheNearestReals) {
     EXPECT_EQ(ToLongDouble(kSumLimit), 9999999999997247579694765916372860928.0L);
     EXPECT_EQ(Compare(kSumLimit, R("1E37")), 0);
+    Real6 pi = FromLongDouble(4 * std::atan(1.0L)).value;
+    EXPECT_EQ(std::memcmp(kPi.bytes, pi.bytes, sizeof pi.bytes), 0);
 }
 
 // The stack of one call, arguments pushed from left to right.

@@ -10,7 +10,7 @@ namespace rivevare::eval {
 namespace {
 
 // Built-in function numbers, in the order of the built-in name table.
-enum Builtin { kAbs = 1, kArctan, kCos, kExp, kLn, kPi, kSin, kSqr, kSqrt };
+enum Builtin { kAbs = 1, kArctan, kCos, kExp, kLn, kPiFunction, kSin, kSqr, kSqrt };
 
 // The guarded range of decimal exponents; both bounds are inside it.
 constexpr long double kLowerExponent = -37;
@@ -190,8 +190,8 @@ Value GuardedDivide(Value a, Value b) noexcept {
 }
 
 Value CallBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept {
-    if (number == kPi) {
-        if (stack == nullptr) return Rounded(std::numbers::pi_v<long double>);  // 4 arctan 1
+    if (number == kPiFunction) {
+        if (stack == nullptr) return Held(kPi);
         return Raise(name, kErrorParameterCount);
     }
     if (stack == nullptr) return Raise(name, kErrorParameterMissing);

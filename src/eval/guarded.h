@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "text/real6.h"
@@ -25,6 +26,19 @@ inline Value Held(Real6 real) noexcept {
     return value;
 }
 constexpr Value kZeroValue{.real = {}};
+
+// A Real6 in memory as a value, read in two loads as wide as the four-byte
+// and two-byte stores that write one, so that neither load waits for them.
+inline Value Loaded(const Real6& real) noexcept {
+    std::uint32_t low;
+    std::uint16_t high;
+    std::memcpy(&low, real.bytes, sizeof low);
+    std::memcpy(&high, real.bytes + sizeof low, sizeof high);
+    std::uint64_t word = low | static_cast<std::uint64_t>(high) << 32;
+    Value value;
+    std::memcpy(&value, &word, sizeof value);
+    return value;
+}
 
 // One argument of a built-in function call, on the library heap.  The cells
 // of one call form a stack whose top is the argument pushed last.
@@ -59,5 +73,7 @@ Value CallBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexc
 
 // The bound of sums and differences: 1E37 as the nearest Real6.
 constexpr Real6 kSumLimit{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}};
+// PI's value, 4 arctan 1, as the nearest Real6.
+constexpr Real6 kPi{{0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49}};
 
 }  // namespace rivevare::eval

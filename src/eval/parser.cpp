@@ -65,9 +65,9 @@ void SkipBlanks() {
             if (!Accept('+')) Accept('-');
         }
     }
-    Value value = kZeroValue;
-    if (!ParseReal(Since(start), value.real)) RaiseEvalError(Since(start), kErrorSyntax);
-    return value;
+    Real6 value;
+    if (!ParseReal(Since(start), value)) RaiseEvalError(Since(start), kErrorSyntax);
+    return Loaded(value);
 }
 
 // The identifier's characters, upper-cased in place by the ASCII rule.
@@ -102,9 +102,9 @@ void ReadArguments(std::string_view name, ArgumentCell*& arguments) {
 Value ReadStoreValue(std::uint8_t type) {
     const std::uint8_t* block = vars::FoundValue(Working().Symbols);
     if (type == vars::kStoreReal) {
-        Value value = kZeroValue;
-        std::memcpy(value.real.bytes, block, sizeof value.real.bytes);
-        return value;
+        Real6 value;
+        std::memcpy(value.bytes, block, sizeof value.bytes);
+        return Loaded(value);
     }
     auto bits = static_cast<std::uint32_t>(block[0]) | static_cast<std::uint32_t>(block[1]) << 8 |
                 static_cast<std::uint32_t>(block[2]) << 16 | static_cast<std::uint32_t>(block[3]) << 24;
