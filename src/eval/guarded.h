@@ -2,6 +2,13 @@
 // nine built-in functions, each of which tests its operands first and raises
 // an evaluation error where the result would leave the guarded range or the
 // function's domain.  Magnitudes below about 1E-37 are flushed to zero.
+//
+// The four operations round through the Real6 arithmetic.  The estimates of a
+// result's decimal exponent that decide between zero, a result and an
+// overflow are logarithms taken in long double from the exact operands.  The
+// standard functions (arctangent, cosine, exponential, logarithm, sine,
+// square root) are computed in long double from the exact argument and
+// rounded once to the nearest Real6.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +22,7 @@ namespace rivevare::eval {
 // A value of the evaluator: a Real6 held as one word.  GCC moves a bare
 // six-byte struct between functions byte by byte through the stack, and the
 // loads that put it together again stall; a union one word wide travels in a
-// register.  Only `real` is ever written and read.
+// register.  Only `real` is ever read; `word` is there for the width.
 union Value {
     std::uint64_t word;
     Real6 real;
