@@ -23,8 +23,13 @@ struct EvalScanState {
 
 // Evaluates text (at most 255 characters; more are never read).  Drops any
 // pending error first.  True with the value, or false with zero and the
-// error pending.  Recursion goes one level deeper only past a "(" or an
-// identifier, so the nesting is bounded by the length.
+// error pending.
+//
+// The recursion goes one level deeper only past a "(", which the level
+// consumes, so the 255 characters bound the nesting and no depth counter is
+// kept: every text evaluates or fails with its error.  A level of nesting
+// takes three frames of a few words each (about 128 bytes with GCC -O2), so
+// the deepest text fits a 64 KiB thread stack with room to spare.
 bool EvaluateText(std::string_view text, Real6& value) noexcept;
 
 }  // namespace rivevare::eval
