@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/script_database.h"
 #include "platform/global_memory.h"
 #include "platform/heap.h"
 #include "rivevare/rivevare.h"

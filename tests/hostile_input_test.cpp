@@ -5,7 +5,6 @@
 // crashes.  Buffers end at a guard page, so one byte too many crashes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <barrier>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
