@@ -112,7 +112,11 @@ RIVEVARE_API int16_t WEP(int16_t exit_code) RIVEVARE_NOEXCEPT;
 /* ---- Word utilities -------------------------------------------------------
  * Positions are 0-based; word numbers count from 1.  *dest is the caller's
  * buffer of size bytes (terminator included); it is never written past size,
- * and "nothing written" means not even a terminator.
+ * and "nothing written" means not even a terminator.  A NULL dest or *dest
+ * counts as a buffer of size 0; a NULL pos counts as -1 and is not written.
+ * Words are separated by the delimiter characters; while the caller's object
+ * is in alpha mode (SETALPHAMODE) each ASCII letter is also a word of its own,
+ * and a letter that is also a delimiter ends the line's words there.
  */
 
 /* The next word of line from *pos (delimiters: the characters that separate
@@ -125,29 +129,37 @@ RIVEVARE_API int16_t WEP(int16_t exit_code) RIVEVARE_NOEXCEPT;
 RIVEVARE_API int16_t PARSESTR(int16_t *pos, const char *line, const char *delimiters,
                               char **dest, uint16_t size) RIVEVARE_NOEXCEPT;
 
-/* The characters from *pos up to the first of stop_chars.
+/* The characters from *pos up to the first of stop_chars (the terminator
+ * never is one).
  *  - stop character at index k: text up to it, *pos = k, result L - 1 where L
  *    is the number of characters copied;
  *  - stop character at *pos itself: empty text, result -1, *pos unchanged;
  *  - end of line: the rest of the line, result L, *pos = length + 1 (a line
  *    of 32767 characters, whose length + 1 does not fit, leaves *pos 32767);
- *  - *pos beyond the line, empty line or empty stop_chars: empty text,
- *    result 0, *pos unchanged; negative *pos: result -1, *pos unchanged;
+ *  - *pos beyond the line, empty line or empty stop_chars: empty text
+ *    (when size >= 1), result 0, *pos unchanged; negative *pos: empty text,
+ *    result -1, *pos unchanged;
  *  - text that does not fit: nothing written, result 1 - j (j = characters
  *    copied, terminator included), *pos moved all the same; where j is 0 the
  *    result stays -1 rather than 1.
- * A line of 32768 characters or more is refused like an empty line (0). */
+ * A line of 32768 characters or more is refused like an empty line (0), and
+ * so is every line after WEP.  line and *dest may be the same buffer. */
 RIVEVARE_API int16_t PARSEUNTIL(int16_t *pos, const char *line, const char *stop_chars,
                                 char **dest, uint16_t size) RIVEVARE_NOEXCEPT;
 
 /* The number of words of line, counted as PARSESTR finds them on the line
- * with runs of blanks and tabs packed to one blank (see PACKSPACES).  Needs
- * no memory, so it never fails. */
+ * with runs of blanks and tabs packed to one blank (see PACKSPACES); 0 when
+ * the packed line has 32768 characters or more.  Needs no memory, so it never
+ * fails.  GETWORDAT and LOCATEWORD scan the unpacked line, so they can find
+ * fewer words than it counts unless blank and tab are both delimiters or
+ * both not. */
 RIVEVARE_API int16_t WORDCOUNT(const char *line, const char *delimiters) RIVEVARE_NOEXCEPT;
 
 /* Word number index (from 1) of line into *dest; gives its length, or -1
  * (empty text written when size >= 1) when index < 1 or > WORDCOUNT, or -1
- * with nothing written when the word does not fit. */
+ * with nothing written when the word does not fit.  When the scan finds fewer
+ * words in the unpacked line than WORDCOUNT counted: 0 and an empty text (-1
+ * and nothing written when size is 0). */
 RIVEVARE_API int16_t GETWORDAT(int16_t index, const char *line, const char *delimiters,
                                char **dest, uint16_t size) RIVEVARE_NOEXCEPT;
 
@@ -158,7 +170,8 @@ RIVEVARE_API int16_t LOCATEWORD(int16_t index, const char *line, const char *del
 
 /* Packs *text in place: when it holds a blank, every run of blanks and tabs
  * becomes one blank (runs at the ends too); without a blank it is left as it
- * is.  Never grows the text; does not select. */
+ * is, tabs included.  Never grows or moves the text; a NULL text or *text is
+ * left alone.  Does not select. */
 RIVEVARE_API void PACKSPACES(char **text) RIVEVARE_NOEXCEPT;
 
 /* ---- Variables ------------------------------------------------------------
@@ -200,10 +213,12 @@ RIVEVARE_API int16_t VARIABLECOUNT(void) RIVEVARE_NOEXCEPT;
  * EXP LN PI SIN SQR SQRT; keywords take any token of 32 or more.
  */
 
-/* Adds a keyword (stored upper-cased); gives its index (0..255) or -4 name
- * longer than 16, -1 table full (256), -5 token below 32, -2 blank or not a
- * valid name (letters, digits, underscore, not starting with a digit; the
- * empty name is refused with -2), -3 name already stands for a token. */
+/* Adds a keyword (stored upper-cased); gives its index (0..255) or, tested
+ * in this order, -4 name longer than 16, -1 table full (256), -5 token below
+ * 32, -2 empty, a blank or not a valid name (letters, digits, underscore, not
+ * starting with 0..9), -3 name already stands for a token (an operator
+ * character, a built-in name, or a keyword whose token is 0 or more).  A
+ * one-character keyword is stored but never found by its name. */
 RIVEVARE_API int16_t ADDKEYWORD(const char *name, int16_t token) RIVEVARE_NOEXCEPT;
 
 /* The number of keywords, 0..256. */
@@ -212,11 +227,14 @@ RIVEVARE_API int16_t KEYWORDCOUNT(void) RIVEVARE_NOEXCEPT;
 /* The name of keyword n (from 1), or an empty text. */
 RIVEVARE_API void GETKEYWORD(ShortText *result, int16_t n) RIVEVARE_NOEXCEPT;
 
-/* The token of a name as written (not upper-cased), or -1. */
+/* The token of a name as written (not upper-cased), or -1 (also for a name
+ * longer than 16).  A one-character name gives its operator token or -1;
+ * of several keywords with one name, the first in the table counts. */
 RIVEVARE_API int16_t GETKEYWORDTOKEN(const char *name) RIVEVARE_NOEXCEPT;
 
 /* The name of a token, or an empty text (tokens 32..99 give only the
- * built-in names). */
+ * built-in names; of several keywords with one token, the first in the
+ * table counts). */
 RIVEVARE_API void GETTOKENKEYWORD(ShortText *result, int16_t token) RIVEVARE_NOEXCEPT;
 
 /* Empties the keyword table. */
@@ -262,17 +280,23 @@ RIVEVARE_API void SETALPHAMODE(int16_t mode) RIVEVARE_NOEXCEPT;
 
 /* ---- Keyword file ---------------------------------------------------------
  * A file of 25-byte records (name length, 16 name bytes, token, two words the
- * library carries unchanged), no header.  The name is a ShortText, cut at 79
- * characters and at a NUL.
+ * library carries unchanged), no header.  The name is a ShortText (its length
+ * byte counts, no NUL needed), cut at 79 characters and at a NUL, and used
+ * without any character conversion; an empty or NULL name names no file (it
+ * never means standard input or output).
  */
 
-/* Writes the keyword table; 0, or -1 (empty table: no file touched; file
- * cannot be created; a write failed; empty file name). */
+/* Writes the keyword table's records, all 25 bytes of each as they are, to a
+ * file created with mode 0666 less the umask, or emptied; 0, or -1 (empty
+ * table or empty name: no file touched; file cannot be created; a write
+ * failed: the file keeps the records written whole). */
 RIVEVARE_API int16_t SAVEKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
 
-/* Replaces the keyword table with a file's records; 0, or -1 (cannot be opened
- * for reading and writing, or empty file name: table unchanged; a length that
- * is not a multiple of 25 or a failed read: table empty). */
+/* Replaces the keyword table with a file's records, taken as they are (names
+ * neither upper-cased nor tested; a name length above 16 read as 16); 0, also
+ * for an empty file, or -1 (cannot be opened for reading and writing, e.g. a
+ * read-only file, or empty name: table unchanged; a length that is not a
+ * multiple of 25, more than 256 records or a failed read: table empty). */
 RIVEVARE_API int16_t LOADKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
 
 /* ---- Evaluation -----------------------------------------------------------

@@ -14,11 +14,12 @@ enum class Phase { kNotStarted, kServing, kUnloaded };
 struct Lifecycle {
     Phase phase;
     platform::GlobalHandle result_memory;
-    char* result_buffer;
 };
-constinit Lifecycle life{Phase::kNotStarted, 0, nullptr};
+constinit Lifecycle life{Phase::kNotStarted, 0};
 
 }  // namespace
+
+constinit char* detail::result_buffer = nullptr;
 
 void EnsureStarted() noexcept {
     if (life.phase != Phase::kNotStarted) return;
@@ -30,7 +31,7 @@ void EnsureStarted() noexcept {
     // A buffer that cannot be had is not reported: the calls that fill it
     // then give empty texts.
     life.result_memory = platform::GlobalAlloc(platform::kGmemShareableZeroed, kResultBufferSize);
-    life.result_buffer = static_cast<char*>(platform::GlobalLock(life.result_memory));
+    detail::result_buffer = static_cast<char*>(platform::GlobalLock(life.result_memory));
 }
 
 void Unload() noexcept {
@@ -42,10 +43,8 @@ void Unload() noexcept {
         platform::GlobalFree(life.result_memory);
     }
     life.result_memory = 0;
-    life.result_buffer = nullptr;
+    detail::result_buffer = nullptr;
 }
-
-char* ResultBuffer() noexcept { return life.result_buffer; }
 
 namespace {
 

@@ -9,8 +9,12 @@ void EnsureStarted() noexcept;
 // the result buffer released.  Later calls do nothing.
 void Unload() noexcept;
 
+namespace detail {
+extern char* result_buffer;
+}  // namespace detail
+
 // The shared buffer of 32769 bytes into which words and quoted strings are
 // copied; nullptr when it could not be had or after unload.
-char* ResultBuffer() noexcept;
+inline char* ResultBuffer() noexcept { return detail::result_buffer; }
 
 }  // namespace rivevare::frame

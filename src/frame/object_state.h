@@ -44,8 +44,12 @@ extern const char kDefaultDelimiters[33];
 constexpr std::string_view kDefaultOperators = "+-*/\"';:[]{}()!@#$%^&=<>,";
 static_assert(kDefaultOperators.size() == 25);
 
+namespace detail {
+extern ScrObjectState working_state;
+}  // namespace detail
+
 // The one working state on which every table operation works.
-ScrObjectState& Working() noexcept;
+inline ScrObjectState& Working() noexcept { return detail::working_state; }
 
 // Sets the delimiters and the operator string back to their defaults.
 void ResetSettings(ScrObjectState& state) noexcept;

@@ -13,15 +13,14 @@ struct Database {
     ScrObjectSlot slots[kSlotCount];
     void* saved[kSlotCount];  // the locked address of each slot's saved state
     std::int16_t current;
-    std::uint32_t generation;
 };
-constinit Database db{{}, {}, -1, 0};
+constinit Database db{{}, {}, -1};
 
 void LoadSavedState(int index) {
     std::memcpy(&Working(), db.saved[index], kStateSize);
     db.slots[index].Loaded = 1;
     db.current = static_cast<std::int16_t>(index);
-    ++db.generation;
+    ++detail::working_generation;
 }
 
 }  // namespace
@@ -30,7 +29,7 @@ std::int16_t CurrentSlot() noexcept { return db.current; }
 
 const ScrObjectSlot& Slot(int index) noexcept { return db.slots[index]; }
 
-std::uint32_t WorkingGeneration() noexcept { return db.generation; }
+constinit std::uint32_t detail::working_generation = 0;
 
 int FindSlotOfTask(std::uint16_t task) noexcept {
     for (int i = 0; i < kSlotCount; ++i) {
@@ -98,7 +97,7 @@ std::int16_t CreateObject() noexcept {
     state.LastKeywordIndex = -1;
     state.LastVarIndex = -1;
     ResetSettings(state);
-    ++db.generation;
+    ++detail::working_generation;
     return static_cast<std::int16_t>(index);
 }
 

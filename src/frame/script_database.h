@@ -22,9 +22,13 @@ static_assert(offsetof(ScrObjectSlot, InUse) == 11);
 std::int16_t CurrentSlot() noexcept;
 const ScrObjectSlot& Slot(int index) noexcept;
 
+namespace detail {
+extern std::uint32_t working_generation;
+}  // namespace detail
+
 // Grows by one whenever the working state is replaced by another object's
 // state or reset by a creation, so that caches of its tables know to rebuild.
-std::uint32_t WorkingGeneration() noexcept;
+inline std::uint32_t WorkingGeneration() noexcept { return detail::working_generation; }
 
 int FindSlotOfTask(std::uint16_t task) noexcept;
 int FindFreeSlot() noexcept;

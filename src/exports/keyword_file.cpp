@@ -1,0 +1,29 @@
+// Exported calls of the keyword file.
+#include "exports/export_call.h"
+#include "text/short_text.h"
+#include "tokens/keyword_file.h"
+
+using namespace rivevare;
+
+namespace {
+
+// A NULL file name is the empty name.
+std::string_view FileName(const ShortText* file_name) noexcept {
+    return file_name != nullptr ? View(*file_name) : std::string_view();
+}
+
+}  // namespace
+
+extern "C" {
+
+int16_t SAVEKEYWORDS(const ShortText* file_name) noexcept {
+    SelectingCall call;
+    return tokens::SaveKeywords(FileName(file_name));
+}
+
+int16_t LOADKEYWORDS(const ShortText* file_name) noexcept {
+    SelectingCall call;
+    return tokens::LoadKeywords(FileName(file_name));
+}
+
+}  // extern "C"

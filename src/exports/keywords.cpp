@@ -1,0 +1,40 @@
+// Exported calls of the keyword table.
+#include "exports/export_call.h"
+#include "text/short_text.h"
+#include "tokens/keywords.h"
+
+using namespace rivevare;
+
+extern "C" {
+
+int16_t ADDKEYWORD(const char* name, int16_t token) noexcept {
+    SelectingCall call;
+    return tokens::AddKeyword(CText(name), token);
+}
+
+int16_t KEYWORDCOUNT(void) noexcept {
+    SelectingCall call;
+    return tokens::KeywordCount();
+}
+
+void GETKEYWORD(ShortText* result, int16_t n) noexcept {
+    SelectingCall call;
+    SetResult(result, tokens::KeywordAt(n));
+}
+
+int16_t GETKEYWORDTOKEN(const char* name) noexcept {
+    SelectingCall call;
+    return tokens::KeywordTokenOf(CText(name));
+}
+
+void GETTOKENKEYWORD(ShortText* result, int16_t token) noexcept {
+    SelectingCall call;
+    SetResult(result, tokens::LookupKeywordToken(token));
+}
+
+void ZAPKEYWORDS(void) noexcept {
+    SelectingCall call;
+    tokens::ZapKeywords();
+}
+
+}  // extern "C"

@@ -1,0 +1,125 @@
+#include "tokens/keyword_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "frame/object_state.h"
+#include "tokens/keyword_index.h"
+#include "tokens/keywords.h"
+
+namespace rivevare::tokens {
+namespace {
+
+constexpr std::size_t kRecordSize = sizeof(KeywordEntry);
+// Records taken from the file per read.
+constexpr std::size_t kRecordsPerRead = 64;
+
+// The host's file name as the file system takes it, NUL-terminated.
+class FilePath {
+public:
+    explicit FilePath(std::string_view name) noexcept {
+        name = Cut(name, kMaxFileNameLength);
+        name = name.substr(0, name.find('\0'));
+        if (!name.empty()) std::memcpy(text_, name.data(), name.size());
+        text_[name.size()] = '\0';
+    }
+    const char* c_str() const noexcept { return text_; }
+    bool empty() const noexcept { return text_[0] == '\0'; }
+
+private:
+    char text_[kMaxFileNameLength + 1];
+};
+
+// Opening never blocks the call: a FIFO or terminal then fails instead of
+// waiting for the other side.
+constexpr int kOpenFlags = O_CLOEXEC | O_NONBLOCK;
+
+// The bytes written before the first failure.
+std::size_t WriteAll(int fd, const void* data, std::size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+// Up to size bytes, fewer only at the end of the file; -1 when a read fails.
+ssize_t ReadUpTo(int fd, void* data, std::size_t size) {
+    char* bytes = static_cast<char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = read(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+// Cuts a short write back to the records written whole; false for a file
+// that cannot be cut (a device), which keeps what it got.  The save has
+// failed either way.
+bool KeepWholeRecords(int fd, std::size_t written) {
+    return ftruncate(fd, static_cast<off_t>(written - written % kRecordSize)) == 0;
+}
+
+// Appends the file's records to the emptied table.  False on a failed read,
+// a part record at the end, or more records than the table holds; the table
+// never receives a part record and nothing is written past it.
+bool ReadRecords(int fd, ScrObjectState& state) {
+    KeywordEntry chunk[kRecordsPerRead];
+    int records = 0;
+    for (;;) {
+        ssize_t got = ReadUpTo(fd, chunk, sizeof chunk);
+        if (got < 0 || static_cast<std::size_t>(got) % kRecordSize != 0) return false;
+        int count = static_cast<int>(static_cast<std::size_t>(got) / kRecordSize);
+        if (records + count > kMaxKeywords) return false;
+        for (int i = 0; i < count; ++i) {
+            KeywordEntry& entry = state.Keywords[records + i];
+            std::memcpy(&entry, &chunk[i], kRecordSize);
+            if (entry.Name.length > kMaxNameLength) entry.Name.length = kMaxNameLength;
+        }
+        records += count;
+        state.LastKeywordIndex = static_cast<std::int16_t>(records - 1);
+        if (static_cast<std::size_t>(got) < sizeof chunk) return true;
+    }
+}
+
+}  // namespace
+
+std::int16_t SaveKeywords(std::string_view file_name) noexcept {
+    FilePath path(file_name);
+    std::size_t records = static_cast<std::size_t>(KeywordCount());
+    if (records == 0 || path.empty()) return -1;
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kOpenFlags, 0666);
+    if (fd < 0) return -1;
+    std::size_t size = records * kRecordSize;
+    std::size_t written = WriteAll(fd, Working().Keywords, size);
+    if (written != size) KeepWholeRecords(fd, written);
+    bool closed = close(fd) == 0;
+    return written == size && closed ? 0 : -1;
+}
+
+std::int16_t LoadKeywords(std::string_view file_name) noexcept {
+    FilePath path(file_name);
+    if (path.empty()) return -1;
+    int fd = open(path.c_str(), O_RDWR | kOpenFlags);
+    if (fd < 0) return -1;
+    ScrObjectState& state = Working();
+    state.LastKeywordIndex = -1;
+    bool loaded = ReadRecords(fd, state);
+    if (!loaded) state.LastKeywordIndex = -1;
+    close(fd);
+    InvalidateKeywordIndex();
+    return loaded ? 0 : -1;
+}
+
+}  // namespace rivevare::tokens
