@@ -14,5 +14,7 @@ if(IS_ABSOLUTE "${RIVEVARE_INCLUDEDIR}")
 else()
   set(RIVEVARE_PC_INCLUDEDIR "\${prefix}/${RIVEVARE_INCLUDEDIR}")
 endif()
+# A static link needs the C++ runtime and the thread library.
+string(STRIP "-lstdc++ -lm ${CMAKE_THREAD_LIBS_INIT}" RIVEVARE_PC_LIBS_PRIVATE)
 configure_file("${RIVEVARE_PC_TEMPLATE}" "${RIVEVARE_PC_OUTPUT}" @ONLY)
 file(INSTALL DESTINATION "${pc_destination}" TYPE FILE FILES "${RIVEVARE_PC_OUTPUT}")

@@ -2,7 +2,7 @@
 # The rivevare tool: what each command prints, its exit status and its
 # messages, bad arguments and unreadable files included.
 #   cli_test.sh RIVEVARE GROUP
-rivevare=$1
+rivevare=$(realpath "$1")
 group=$2
 source "$(dirname "$0")/expect.sh"
 
@@ -40,6 +40,7 @@ usage_group() {
         usage=$("$rivevare" help $command | head -n 1)
         expect_help "$usage" "$rivevare" $command --help
         expect_help "$usage" "$rivevare" $command -h
+        cases=$((cases + 1))
         [[ "$usage" == "Usage: rivevare $command"* ]] || { failures=$((failures + 1)); echo "FAILED: $usage"; }
     done
 }

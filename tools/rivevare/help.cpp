@@ -217,9 +217,12 @@ const CommandHelp* FindHelp(std::string_view name) {
 
 void PrintHelp(std::ostream& out, const CommandHelp& help) {
     std::string command = help.name.empty() ? "rivevare" : "rivevare " + std::string(help.name);
-    out << "Usage: " << command;
-    if (!help.synopsis.empty()) out << ' ' << help.synopsis;
-    out << '\n' << Sentence(help.summary) << '\n';
+    if (help.synopsis.empty())
+        out << "Usage: " << command << '\n';
+    else
+        WriteWords(out, SynopsisWords(help.synopsis), "Usage: " + command + " ",
+                   std::string(8 + command.size(), ' '), kWidth);
+    out << Sentence(help.summary) << '\n';
     for (const TextBlock& block : TextBlocks(help.description)) {
         out << '\n';
         if (block.verbatim)

@@ -44,15 +44,11 @@ std::vector<TextBlock> TextBlocks(std::string_view description) {
     return blocks;
 }
 
-void WriteWrapped(std::ostream& out, std::string_view text, std::string_view first,
-                  std::string_view rest, int width) {
+void WriteWords(std::ostream& out, const std::vector<std::string_view>& words,
+                std::string_view first, std::string_view rest, int width) {
     std::string line(first);
     bool line_has_word = false;
-    while (!text.empty()) {
-        std::size_t end = text.find(' ');
-        std::string_view word = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (word.empty()) continue;
+    for (std::string_view word : words) {
         if (line_has_word && line.size() + 1 + word.size() > static_cast<std::size_t>(width)) {
             out << line << '\n';
             line = rest;
@@ -63,6 +59,32 @@ void WriteWrapped(std::ostream& out, std::string_view text, std::string_view fir
         line_has_word = true;
     }
     out << line << '\n';
+}
+
+void WriteWrapped(std::ostream& out, std::string_view text, std::string_view first,
+                  std::string_view rest, int width) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        std::size_t end = text.find(' ');
+        if (end != 0) words.push_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    }
+    WriteWords(out, words, first, rest, width);
+}
+
+std::vector<std::string_view> SynopsisWords(std::string_view synopsis) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i <= synopsis.size(); ++i) {
+        char c = i < synopsis.size() ? synopsis[i] : ' ';
+        if (c == '[') ++depth;
+        if (c == ']') --depth;
+        if (c != ' ' || depth > 0) continue;
+        if (i > start) words.push_back(synopsis.substr(start, i - start));
+        start = i + 1;
+    }
+    return words;
 }
 
 }  // namespace rivevare::cli

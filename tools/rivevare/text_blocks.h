@@ -18,9 +18,14 @@ struct TextBlock {
 
 std::vector<TextBlock> TextBlocks(std::string_view description);
 
-// Writes text wrapped at width: the first line begins with first, every
-// further one with rest.
+// Writes words, separated by blanks, wrapped at width: the first line begins
+// with first, every further one with rest.
+void WriteWords(std::ostream& out, const std::vector<std::string_view>& words,
+                std::string_view first, std::string_view rest, int width);
+// The same with the blank-separated words of text.
 void WriteWrapped(std::ostream& out, std::string_view text, std::string_view first,
                   std::string_view rest, int width);
+// The words of a synopsis: an optional part in brackets is one word.
+std::vector<std::string_view> SynopsisWords(std::string_view synopsis);
 
 }  // namespace rivevare::cli
