@@ -20,6 +20,17 @@ expect_help() {
     fi
 }
 
+# check DESCRIPTION COMMAND...: the command succeeds.
+check() {
+    local description=$1
+    shift
+    cases=$((cases + 1))
+    "$@" && return 0
+    failures=$((failures + 1))
+    echo "FAILED: $description"
+    return 1
+}
+
 usage_group() {
     expect 2 "" $'rivevare: expected a command\nTry \'rivevare --help\'.' "$rivevare"
     expect 2 "" $'rivevare: unknown command \'frob\'\nTry \'rivevare --help\'.' "$rivevare" frob
@@ -40,8 +51,7 @@ usage_group() {
         usage=$("$rivevare" help $command | head -n 1)
         expect_help "$usage" "$rivevare" $command --help
         expect_help "$usage" "$rivevare" $command -h
-        cases=$((cases + 1))
-        [[ "$usage" == "Usage: rivevare $command"* ]] || { failures=$((failures + 1)); echo "FAILED: $usage"; }
+        check "usage line of $command: $usage" test "${usage#Usage: rivevare $command}" != "$usage"
     done
 }
 
@@ -153,7 +163,7 @@ keywords_group() {
     cd "$work" || exit 1
     printf '# the keywords of a small BASIC\nprint 100\r\n\n  LET\t101\nGOTO 300\n' >basic.txt
     expect 0 "" "" "$rivevare" keywords compile basic.txt basic.kw
-    [ "$(stat -c %s basic.kw)" = 75 ] || { failures=$((failures + 1)); echo "FAILED: basic.kw size"; }
+    check "basic.kw holds 3 records" test "$(stat -c %s basic.kw)" = 75
     expect 0 "$(cat <<'ROWS'
   1  PRINT                100  0x0000  0x00000000
   2  LET                  101  0x0000  0x00000000
@@ -172,7 +182,7 @@ rivevare keywords compile: bad.txt:6: expected NAME TOKEN
 rivevare keywords compile: bad.txt:7: the token 'x' is not a number from -32768 to 32767
 LINES
 )" "$rivevare" keywords compile bad.txt bad.kw
-    [ ! -e bad.kw ] || { failures=$((failures + 1)); echo "FAILED: bad.kw written"; }
+    check "bad.kw is not written" test ! -e bad.kw
     printf '# nothing\n' >empty.txt
     expect 1 "" "rivevare keywords compile: empty.txt: no keywords, nothing written" \
         "$rivevare" keywords compile empty.txt empty.kw
@@ -227,6 +237,17 @@ EXPR              prints the value of EXPR, or its error
 LINES
 )" "" "$rivevare" repl
     expect 2 "" $'rivevare repl: takes no arguments\nTry \'rivevare repl --help\'.' "$rivevare" repl x
+
+    # On a terminal (script(1) gives it one) lines are edited: the up arrow
+    # brings back the last line, which is evaluated again.
+    if command -v script >/dev/null; then
+        local transcript
+        transcript=$(printf '1+2\n\033[A\n:quit\n' |
+            timeout 60 script -qec "$rivevare repl" /dev/null | tr -d '\r')
+        check "line editing" test "$(grep -c '^3$' <<<"$transcript")" = 2 -a \
+            "$(grep -c '^rivevare 1.0.0 calculator' <<<"$transcript")" = 1 ||
+            printf '%s\n' "$transcript" | sed 's/^/    /'
+    fi
 }
 
 "${group}_group"
