@@ -11,7 +11,7 @@
 
 #define MAX_GOSUB 32
 #define MAX_FOR 16
-#define PRINT_ZONE 10 /* ',' in PRINT moves on to the next multiple of it */
+#define PRINT_ZONE 14 /* ',' in PRINT moves on to the next multiple of it */
 
 /* The variable types of ADDVARIABLE that the language uses. */
 enum { TYPE_INTEGER = 2, TYPE_REAL = 3 };

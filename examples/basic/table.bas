@@ -1,6 +1,6 @@
 REM table.bas - squares, cubes and square roots in columns, a countdown
 REM with a negative STEP and a small multiplication table.  ',' in PRINT
-REM moves on to the next column of ten characters, ';' joins.
+REM moves on to the next column of 14 characters, ';' joins.
          GOSUB Heading
          FOR N = 1 TO 10
            PRINT N, N * N, N * N * N, SQRT(N)

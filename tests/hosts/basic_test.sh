@@ -11,17 +11,11 @@ for script in primes table; do
 done
 expect_files 1 "$examples/errors.out" "$examples/errors.err" "$basic" "$examples/errors.bas"
 
-# program LINE...: writes a program of the given lines, gives its path.
-count=0
-program() {
-    count=$((count + 1))
-    printf '%s\n' "$@" >"$work/program$count.bas"
-    echo "$work/program$count.bas"
-}
+program() { write_file program.bas "$@"; }
 
 # Statements that work.
-expect 0 "1         23" "" "$basic" "$(program 'PRINT 1, 2; 3;')"
-expect 0 "0         0.25      0.5       0.75      1" "" \
+expect 0 "1             23" "" "$basic" "$(program 'PRINT 1, 2; 3;')"
+expect 0 "0             0.25          0.5           0.75          1" "" \
     "$basic" "$(program 'FOR X = 0 TO 1 STEP 0.25' 'PRINT X,' 'NEXT X')"
 expect 0 "5" "" "$basic" "$(program 'FOR I = 5 TO 1' 'PRINT I' 'NEXT')"
 expect 0 "yes" "" "$basic" "$(program 'IF 2 <= 2 THEN PRINT "yes"' 'IF 1 <> 1 THEN PRINT "no"')"

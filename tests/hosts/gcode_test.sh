@@ -8,16 +8,10 @@ source "$(dirname "$0")/expect.sh"
 
 expect_files 0 "$examples/square.out" /dev/null "$gcode" "$examples/square.nc"
 
-# file LINE...: a G-code file of the given lines.
-count=0
-file() {
-    count=$((count + 1))
-    printf '%s\n' "$@" >"$work/file$count.nc"
-    echo "$work/file$count.nc"
-}
+file() { write_file file.nc "$@"; }
 
 expect 0 "line  1  linear  X10.5  Y-2  Z0  F0" "" "$gcode" "$(file 'g1x10.50y-2')"
-expect 0 "line  2  rapid   X1.5  Y0  Z0" "" "$gcode" "$(file 'G91 X1' 'G0 X.5')"
+expect 0 $'line  1  rapid   X1  Y0  Z0\nline  2  rapid   X1.5  Y0  Z0' "" "$gcode" "$(file 'G91 G0 X1' 'X.5')"
 expect 2 "" "usage: gcode FILE.nc" "$gcode"
 expect 1 "" "$work/none.nc: No such file or directory" "$gcode" "$work/none.nc"
 expect 1 "" "line 1: X needs a number" "$gcode" "$(file 'G01 X')"
