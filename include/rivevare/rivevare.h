@@ -183,22 +183,32 @@ RIVEVARE_API void PACKSPACES(char **text) RIVEVARE_NOEXCEPT;
  */
 
 /* Adds a variable; gives its table index (text, procedure, function, label),
- * 0 for an integer or real variable, or a negative code.  When memory is
- * short for an integer or real variable the result is -1 and nothing is
- * added. */
+ * 0 for an integer or real variable, or a negative code, the first of: -1
+ * table full (128 entries; also for integer and real variables), -5, -2 (a
+ * blank anywhere), -4, -3 (case does not count), -2 (an operator character),
+ * -7, -6.  Names are stored upper-cased.  A negative var_type is kept as its
+ * low 8 bits; one whose low 8 bits are 2 or 3 adds nothing and gives -1.
+ * Integer texts: decimal or "$" hexadecimal, optional sign and leading
+ * blanks; real texts: digits with an optional point and exponent.  When
+ * memory is short for an integer or real variable the result is -1 and
+ * nothing is added. */
 RIVEVARE_API int16_t ADDVARIABLE(const char *name, int16_t var_type, const char *value) RIVEVARE_NOEXCEPT;
 
 /* The name of the variable at place index (from 1; table entries first, then
  * integer and real variables, each in the order of adding) and its type in
- * *var_type; empty text and -1 when there is none.  Does not select. */
+ * *var_type; empty text and -1 when there is none.  Does not select: it lists
+ * the loaded object, the caller's own only when the last selecting call
+ * loaded it. */
 RIVEVARE_API void PEEKVARIABLE(ShortText *result, int16_t index, int16_t *var_type) RIVEVARE_NOEXCEPT;
 
 /* The value of a variable as text and its type in *var_type; empty text and
- * -1 (not known) or -4 (name longer than 16). */
+ * -1 (not known) or -4 (name longer than 16).  Reals come with at most 8
+ * decimals and no trailing zeros (12.5, 3, 0.33333333). */
 RIVEVARE_API void GETVARIABLE(ShortText *result, const char *name, int16_t *var_type) RIVEVARE_NOEXCEPT;
 
-/* Sets a variable's value; gives its type or a negative code (-1, -4, -6,
- * -7). */
+/* Sets a variable's value; gives its type or a negative code: -4, -7, -1
+ * (not known), -6 (an integer or real variable given no such text; the value
+ * stays). */
 RIVEVARE_API int16_t SETVARIABLE(const char *name, const char *value) RIVEVARE_NOEXCEPT;
 
 /* Removes every variable of the caller's object. */
@@ -258,14 +268,29 @@ RIVEVARE_API void ZAPKEYWORDS(void) RIVEVARE_NOEXCEPT;
 #define NT_STRING (-10)
 #define NT_BUILTIN (-11)
 
-/* The next token of line from *pos, its code in *code; *pos moves past it. */
+/* The next token of line from *pos, its code in *code; *pos moves past it
+ * (-1 after the last token).  The text is the word as the line spells it, or
+ * a quoted string's content.  With no keywords defined: -2, empty text, *pos
+ * unchanged; *pos beyond the line: -1, *pos unchanged.  Words are looked up
+ * by their first 16 characters, upper-cased: a one-character word only as an
+ * operator, a longer one as a built-in name or keyword, then as a variable;
+ * else a word of digits and points is a number (-9), anything else -3.
+ *  - A token longer than 255 characters is classified as a whole; its text
+ *    is its first 255 characters.
+ *  - A quoted string left open runs to the end of the line (*pos -1).
+ *  - A NULL pos counts as position 0 and is not written.
+ *  - A line of 32768 characters or more gives no token (-1). */
 RIVEVARE_API void NEXTTOKEN(ShortText *result, int16_t *pos, const char *line, int16_t *code) RIVEVARE_NOEXCEPT;
 
 /* As NEXTTOKEN, without moving the position. */
 RIVEVARE_API void PEEKNEXTTOKEN(ShortText *result, int16_t pos, const char *line,
                                 int16_t *code) RIVEVARE_NOEXCEPT;
 
-/* The name of a code: "OPERATOR", "TOKEN", "PAST EOF", ... */
+/* The name of a code: 0..31 "OPERATOR", 32 and above "TOKEN", -1 "PAST EOF",
+ * -2 "NO KEYWORDS", -3 "NOT A TOKEN", -4 "NO MEMORY", -5 "VARIABLE", -6
+ * "LABEL", -7 "FUNCTION", -8 "PROCEDURE"; the library's own names for the
+ * codes that had none: -9 "NUMBER", -10 "STRING", -11 "BUILTIN"; an empty
+ * text below -11. */
 RIVEVARE_API void NT_CODESTRING(ShortText *result, int16_t code) RIVEVARE_NOEXCEPT;
 
 /* The 25 operator characters in the order of their token numbers. */

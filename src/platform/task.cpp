@@ -39,18 +39,28 @@ HandleRegistry& Registry() {
     return *registry;
 }
 
-struct ThreadTask {
-    uint16_t handle = Registry().Acquire();
-    ~ThreadTask() {
+// Gives the thread's handle back when the thread ends.
+struct HandleReturn {
+    uint16_t handle;
+    ~HandleReturn() {
         if (handle != 0) Registry().Release(handle);
     }
 };
 
+// A plain thread-local read on every call after the first; the object that
+// returns the handle is made only on that first call.
+thread_local uint16_t thread_handle = 0;
+
+[[gnu::noinline]] uint16_t FirstCallOfThread() {
+    thread_local HandleReturn handle_return{Registry().Acquire()};
+    thread_handle = handle_return.handle;
+    return thread_handle;
+}
+
 }  // namespace
 
 uint16_t CurrentTask() noexcept {
-    thread_local ThreadTask task;
-    return task.handle;
+    return thread_handle != 0 ? thread_handle : FirstCallOfThread();
 }
 
 }  // namespace rivevare::platform

@@ -111,18 +111,23 @@ SymbolNode* Find(SymbolStore& store, std::string_view name) noexcept {
     name = Cut(name, kMaxNameLength);
     if (store.NodeCount == 0 || name.empty()) return nullptr;
     SearchName wanted(name, true);
-    if (wanted.view() == View(store.FoundCopy.Name)) return store.FoundNode;
+    return FindStored(store, wanted.view());
+}
+
+SymbolNode* FindStored(SymbolStore& store, std::string_view stored_name) noexcept {
+    if (store.NodeCount == 0 || stored_name.empty()) return nullptr;
+    if (stored_name == View(store.FoundCopy.Name)) return store.FoundNode;
 
     EmptyCache(store);
     if (store.Index != nullptr) {
-        IndexHit hit = IndexFind(*store.Index, wanted.view());
+        IndexHit hit = IndexFind(*store.Index, stored_name);
         if (hit.node != nullptr) FillCache(store, hit.node, hit.position);
         return hit.node;
     }
     std::uint16_t position = 0;
     for (SymbolNode* node = store.Head; node != nullptr; node = node->Next) {
         ++position;
-        if (View(node->Name) == wanted.view()) {
+        if (View(node->Name) == stored_name) {
             FillCache(store, node, position);
             return node;
         }

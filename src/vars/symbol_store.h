@@ -69,6 +69,9 @@ static_assert(offsetof(SymbolStore, ByteCount) == 77);
 int Add(SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8_t type,
         std::uint16_t flags, const void* value) noexcept;
 SymbolNode* Find(SymbolStore& store, std::string_view name) noexcept;
+// Find of a name that is already as names are stored: at most 16
+// characters, upper case.
+SymbolNode* FindStored(SymbolStore& store, std::string_view stored_name) noexcept;
 SymbolNode* NodeAt(SymbolStore& store, std::uint16_t position) noexcept;
 bool Exists(SymbolStore& store, std::string_view name) noexcept;
 std::uint8_t ValueTypeOf(SymbolStore& store, std::string_view name) noexcept;

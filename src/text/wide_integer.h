@@ -1,0 +1,70 @@
+// Unsigned integers wider than 64 bits for the exact conversions of Real6:
+// the compiler's 128-bit integer, a fixed 256-bit one, and the powers of five
+// and ten they need.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace rivevare::text {
+
+__extension__ typedef unsigned __int128 uint128;
+
+constexpr int BitLength(std::uint64_t value) noexcept {
+    return 64 - std::countl_zero(value);
+}
+
+constexpr int BitLength(uint128 value) noexcept {
+    auto high = static_cast<std::uint64_t>(value >> 64);
+    return high != 0 ? 64 + BitLength(high) : BitLength(static_cast<std::uint64_t>(value));
+}
+
+// 5^0 to 5^55, all below 2^128.
+constexpr int kMaxPowerOfFive128 = 55;
+constexpr std::array<uint128, kMaxPowerOfFive128 + 1> kPowersOfFive = [] {
+    std::array<uint128, kMaxPowerOfFive128 + 1> powers{};
+    uint128 power = 1;
+    for (uint128& entry : powers) {
+        entry = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
+// 10^0 to 10^38, all below 2^128.
+constexpr int kMaxPowerOfTen128 = 38;
+constexpr std::array<uint128, kMaxPowerOfTen128 + 1> kPowersOfTen = [] {
+    std::array<uint128, kMaxPowerOfTen128 + 1> powers{};
+    uint128 power = 1;
+    for (uint128& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The largest power of five below 2^64.
+constexpr int kMaxPowerOfFive64 = 27;
+
+// A 256-bit unsigned integer, least significant limb first.  The callers
+// keep every value below 2^256, so no operation checks for a carry out.
+struct Wide256 {
+    std::uint64_t limb[4];
+};
+
+constexpr Wide256 MakeWide(uint128 value) noexcept {
+    return Wide256{{static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64), 0, 0}};
+}
+
+Wide256 MultiplyBy(const Wide256& value, std::uint64_t factor) noexcept;
+// 5^n, for n up to 110.
+Wide256 WidePowerOfFive(int n) noexcept;
+Wide256 ShiftLeft(const Wide256& value, int bits) noexcept;  // bits 0 to 255
+int BitLength(const Wide256& value) noexcept;
+// The low 128 bits of value / 2^bits, bits 0 to 255.
+uint128 ShiftRightTo128(const Wide256& value, int bits) noexcept;
+// -1, 0 or 1 as a is below, equal to or above b.
+int Compare(const Wide256& a, const Wide256& b) noexcept;
+
+}  // namespace rivevare::text
