@@ -149,14 +149,9 @@ static int read_target(Run *run, Cursor *cursor, char *name) {
  * gives the library's code (negative when refused). */
 static int16_t assign(const char *name, const char *value, int16_t new_type) {
     ShortText current;
-    int16_t type = -1, code;
+    int16_t type = -1;
     GETVARIABLE(&current, name, &type);
-    if (type >= 0) return SETVARIABLE(name, value);
-    code = ADDVARIABLE(name, new_type, value);
-    /* An integer or real variable that the library has no memory for is
-     * not added, although the result is 0. */
-    GETVARIABLE(&current, name, &type);
-    return code < 0 ? code : type < 0 ? -1 : 0;
+    return type >= 0 ? SETVARIABLE(name, value) : ADDVARIABLE(name, new_type, value);
 }
 
 static int assign_or_fail(Run *run, const char *name, const char *value, int16_t new_type) {

@@ -108,9 +108,7 @@ constexpr CommandHelp kCommands[] = {
      "       13      -9  NUMBER       2\n"
      "       14      14  OPERATOR     )\n"
      "\n"
-     "The class names are those of NT_CODESTRING; NUMBER, STRING and BUILTIN are the tool's "
-     "names for the codes -9, -10 and -11, to which the library gives none. The tokenizer "
-     "recognises nothing until the script object has a keyword, so give the host's keywords "
+     "The class names are those that NT_CODESTRING gives. The tokenizer recognises nothing until the script object has a keyword, so give the host's keywords "
      "with --keywords or --keyword: without any, every line gives a single NO KEYWORDS row and "
      "the exit status is 1.",
      kTokensOptions},

@@ -16,17 +16,6 @@ constexpr OptionSpec kSpecs[] = {
     {"--keywords", true}, {"--keyword", true}, kIntOption, kRealOption, {"--alpha", false},
 };
 
-// The library names the classes down to PROCEDURE (-8); the tool names the
-// three codes below it.
-std::string ClassName(int16_t code) {
-    switch (code) {
-        case NT_NUMBER: return "NUMBER";
-        case NT_STRING: return "STRING";
-        case NT_BUILTIN: return "BUILTIN";
-        default: return code_string(code);
-    }
-}
-
 // NEXTTOKEN skips the token delimiters before a token; its start is the first
 // other character from the position the call began at.
 int StartOf(std::string_view line, int16_t from, std::string_view delimiters) {
@@ -40,7 +29,7 @@ int StartOf(std::string_view line, int16_t from, std::string_view delimiters) {
 bool PrintTokens(std::string_view line, std::string_view delimiters) {
     int16_t before = 0;
     for (const Token& token : tokens(line)) {
-        std::string name = ClassName(token.code);
+        std::string name = code_string(token.code);
         if (!token.text.empty()) name.resize(std::max<std::size_t>(name.size(), 11), ' ');
         std::printf("%5d  %6d  %s%s%s\n", StartOf(line, before, delimiters), token.code,
                     name.c_str(), token.text.empty() ? "" : "  ", token.text.c_str());
