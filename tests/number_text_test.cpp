@@ -3,15 +3,13 @@
 // decimal expansion of the value.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "support/big_integer.h"
+#include "support/real6_reference.h"
 #include "text/number_text.h"
 #include "text/short_text.h"
 
@@ -19,25 +17,18 @@ namespace rivevare {
 namespace {
 
 using testing::BigInteger;
+using testing::Hex;
+using testing::kHigh;
+using testing::kLargest;
+using testing::kLow;
+using testing::kSmallest;
 using testing::PackReal;
 using testing::PartsOf;
 using testing::ReferenceParts;
 using testing::ReferenceResult;
 using testing::ReferenceRound;
+using testing::SameBytes;
 
-constexpr std::uint64_t kLow = std::uint64_t{1} << 39;
-constexpr std::uint64_t kHigh = std::uint64_t{1} << 40;
-const Real6 kLargest = PackReal(false, 255, kHigh - 1);
-const Real6 kSmallest = PackReal(false, 1, kLow);
-
-std::string Hex(Real6 value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02X %02X %02X %02X %02X %02X", value.bytes[0], value.bytes[1],
-                  value.bytes[2], value.bytes[3], value.bytes[4], value.bytes[5]);
-    return text;
-}
-
-bool SameBytes(Real6 a, Real6 b) { return std::memcmp(a.bytes, b.bytes, 6) == 0; }
 
 std::string Text(const ShortText& text) { return std::string(text.chars, text.length); }
 
@@ -271,6 +262,7 @@ TEST(NumberTextTest, RealTextsReadAtTheEndsOfTheRange) {
         {"1e-63", kRealZero},
         {"1e$FFFFFFC1", kRealZero},  // -63
         {"1e-$A", ExactDecimal("1e-10").value},
+        {"1E37", Real6{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}}},
         {"2.93873587705571876992184134305561419e-39", kSmallest},
         // 2^-128 - 2^-169 = 2.93873587705438238756679524523254392631...e-39 is halfway between the
         // smallest and the value below it, which is out of the range: just above it the smallest
@@ -346,10 +338,10 @@ TEST(NumberTextTest, NumbersToText) {
     Real6 third = Divide(FromInt32(1), FromInt32(3)).value;
     Real6 two_thirds = Divide(FromInt32(2), FromInt32(3)).value;
     const Real6 signed_zero{{0, 0, 0, 0, 0, 0x80}};
-    constexpr int kDisplay = -1;
+    constexpr int kDisplay = -1000;  // RealToDisplayText rather than RealToText
     struct Case {
         Real6 value;
-        int decimals;  // or RealToDisplayText
+        int decimals;
         const char* text;
     };
     const Case cases[] = {
@@ -395,15 +387,19 @@ TEST(NumberTextTest, NumbersToText) {
 }
 
 TEST(NumberTextTest, TrimmingAndIntegers) {
-    const char* const trims[][2] = {
-        {"100.00000000", "100"}, {"-0.00000000", "-0"}, {"0.50000000", "0.5"}, {"100", "100"}, {"7.", "7"},
+    const std::string full = std::string(253, '1') + ".5";  // 255 characters, nothing to remove
+    const std::pair<std::string, std::string> trims[] = {
+        {"100.00000000", "100"}, {"-0.00000000", "-0"}, {"0.50000000", "0.5"}, {"100", "100"},
+        {"7.", "7"},             {"0.25", "0.25"},      {full, full},
     };
-    for (const auto& trim : trims) {
+    for (const auto& [before, after] : trims) {
         ShortText text{};
-        Assign(text, trim[0]);
+        Assign(text, before);
         TrimRealText(text);
-        EXPECT_EQ(Text(text), trim[1]);
-        EXPECT_EQ(text.chars[text.length], '\0');
+        EXPECT_EQ(Text(text), after);
+        if (text.length < 255) {
+            EXPECT_EQ(text.chars[text.length], '\0');
+        }
     }
     const std::pair<std::int32_t, const char*> integers[] = {
         {0, "0"}, {-1, "-1"}, {-2147483647 - 1, "-2147483648"}, {2147483647, "2147483647"}, {42, "42"},

@@ -5,38 +5,29 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 
-#include "support/big_integer.h"
+#include "support/real6_reference.h"
 #include "text/real6.h"
 
 namespace rivevare {
 namespace {
 
 using testing::BigInteger;
+using testing::Hex;
+using testing::kHigh;
+using testing::kLargest;
+using testing::kLow;
+using testing::kSmallest;
 using testing::PackReal;
 using testing::PartsOf;
 using testing::ReferenceParts;
 using testing::ReferenceResult;
 using testing::ReferenceRound;
-
-constexpr std::uint64_t kLow = std::uint64_t{1} << 39;
-constexpr std::uint64_t kHigh = std::uint64_t{1} << 40;
-const Real6 kLargest = PackReal(false, 255, kHigh - 1);
-const Real6 kSmallest = PackReal(false, 1, kLow);
-
-std::string Hex(Real6 value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02X %02X %02X %02X %02X %02X", value.bytes[0], value.bytes[1],
-                  value.bytes[2], value.bytes[3], value.bytes[4], value.bytes[5]);
-    return text;
-}
-
-bool SameBytes(Real6 a, Real6 b) { return std::memcmp(a.bytes, b.bytes, 6) == 0; }
+using testing::SameBytes;
 
 // significand * 2^exponent with the significand normalized.
 Real6 Make(bool negative, std::uint64_t significand, int exponent) {

@@ -16,9 +16,11 @@ constexpr int kMaxDecimalScale = 38;
 // 2^127 - 2^86 lies halfway above it and rounds up, out of the range.
 constexpr uint128 kMaxDecimalSignificand = (uint128{1} << 127) - (uint128{1} << 86) - 1;
 
-// (-1)^negative * significand * 10^scale rounded to Real6, for a significand
-// up to kMaxDecimalSignificand and a scale in [kMinDecimalScale, kMaxDecimalScale].
-RealResult ScaleDecimal(bool negative, uint128 significand, int scale) noexcept;
+// Sets value to (-1)^negative * significand * 10^scale rounded to Real6, for
+// a significand up to kMaxDecimalSignificand and a scale in
+// [kMinDecimalScale, kMaxDecimalScale]; false and zero when it is above the
+// largest Real6.
+bool ScaleDecimal(bool negative, uint128 significand, int scale, Real6& value) noexcept;
 
 // The first 12 significant decimal digits of a nonzero magnitude, truncated,
 // as one number in [10^11, 10^12), and the decimal exponent of the first:

@@ -16,23 +16,23 @@ constexpr int kLargestExponentByte = 255;
 constexpr int kNegligibleShift = 42;
 
 Real6 Pack(bool negative, int exponent_byte, std::uint64_t significand) noexcept {
-    std::uint64_t fraction = significand - kLeadingBit;
-    Real6 value{};
-    value.bytes[0] = static_cast<std::uint8_t>(exponent_byte);
-    for (int i = 1; i <= 5; ++i) {
-        value.bytes[i] = static_cast<std::uint8_t>(fraction >> (8 * (i - 1)));
-    }
-    if (negative) value.bytes[5] |= kSignBit;
-    return value;
+    std::uint64_t sign = negative ? std::uint64_t{kSignBit} << 40 : 0;
+    return StoreBits(static_cast<std::uint64_t>(exponent_byte) | (significand - kLeadingBit) << 8 | sign);
 }
 
 RealResult Overflow() noexcept { return RealResult{kRealZero, true}; }
+
+RealResult Rounded(bool negative, uint128 magnitude, int exponent) noexcept {
+    RealResult result;
+    result.overflow = !RoundToReal(negative, magnitude, exponent, result.value);
+    return result;
+}
 
 bool MagnitudeBelow(const RealParts& a, const RealParts& b) noexcept {
     return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
 }
 
-// a + b when b is a or b negated; both nonzero.
+// a + b for nonzero operands; a subtraction comes with b negated.
 RealResult AddParts(RealParts a, RealParts b) noexcept {
     if (MagnitudeBelow(a, b)) std::swap(a, b);
     int shift = a.exponent - b.exponent;
@@ -43,20 +43,20 @@ RealResult AddParts(RealParts a, RealParts b) noexcept {
     uint128 larger = static_cast<uint128>(a.significand) << kNegligibleShift;
     uint128 smaller = static_cast<uint128>(b.significand) << (kNegligibleShift - shift);
     uint128 magnitude = a.negative == b.negative ? larger + smaller : larger - smaller;
-    return RoundToReal(a.negative, magnitude, a.exponent - kNegligibleShift);
+    return Rounded(a.negative, magnitude, a.exponent - kNegligibleShift);
 }
 
 }  // namespace
 
 RealParts Unpack(Real6 value) noexcept {
-    std::uint64_t fraction = value.bytes[5] & ~kSignBit;
-    for (int i = 4; i >= 1; --i) fraction = (fraction << 8) | value.bytes[i];
-    return RealParts{SignBitSet(value), value.bytes[0] - kExponentBias,
-                     fraction | kLeadingBit};
+    std::uint64_t bits = LoadBits(value);
+    return RealParts{SignBitSet(value), static_cast<int>(bits & 0xFF) - kExponentBias,
+                     ((bits >> 8) & (kLeadingBit - 1)) | kLeadingBit};
 }
 
-RealResult RoundToReal(bool negative, uint128 magnitude, int exponent) noexcept {
-    if (magnitude == 0) return RealResult{kRealZero, false};
+bool RoundToReal(bool negative, uint128 magnitude, int exponent, Real6& value) noexcept {
+    value = kRealZero;
+    if (magnitude == 0) return true;
     int length = BitLength(magnitude);
     std::uint64_t significand;
     if (length <= kSignificandBits) {
@@ -73,17 +73,18 @@ RealResult RoundToReal(bool negative, uint128 magnitude, int exponent) noexcept 
         }
     }
     int exponent_byte = exponent + kExponentBias;
-    if (exponent_byte < kSmallestExponentByte) return RealResult{kRealZero, false};
-    if (exponent_byte > kLargestExponentByte) return Overflow();
-    return RealResult{Pack(negative, exponent_byte, significand), false};
+    if (exponent_byte < kSmallestExponentByte) return true;
+    if (exponent_byte > kLargestExponentByte) return false;
+    value = Pack(negative, exponent_byte, significand);
+    return true;
 }
 
 }  // namespace text
 
-using text::RealParts;
-using text::RoundToReal;
-using text::uint128;
 using text::kSignBit;
+using text::RealParts;
+using text::Rounded;
+using text::uint128;
 using text::Unpack;
 
 bool IsZero(Real6 value) noexcept { return value.bytes[0] == 0; }
@@ -114,7 +115,7 @@ int Compare(Real6 a, Real6 b) noexcept {
 
 Real6 FromInt32(std::int32_t value) noexcept {
     auto magnitude = static_cast<std::uint64_t>(value < 0 ? -static_cast<std::int64_t>(value) : value);
-    return RoundToReal(value < 0, magnitude, 0).value;
+    return Rounded(value < 0, magnitude, 0).value;
 }
 
 long double ToLongDouble(Real6 value) noexcept {
@@ -133,7 +134,7 @@ RealResult FromLongDouble(long double value) noexcept {
     // fraction * 2^41 is exact, in [2^40, 2^41); its integer part holds the 40
     // bits kept and the round bit, and what the conversion cuts off lies below.
     auto top_bits = static_cast<std::uint64_t>(std::ldexp(fraction, text::kSignificandBits + 1));
-    return RoundToReal(std::signbit(value), top_bits, exponent - text::kSignificandBits - 1);
+    return Rounded(std::signbit(value), top_bits, exponent - text::kSignificandBits - 1);
 }
 
 RealResult Add(Real6 a, Real6 b) noexcept {
@@ -150,7 +151,7 @@ RealResult Multiply(Real6 a, Real6 b) noexcept {
     RealParts y = Unpack(b);
     // The 80-bit product is exact.
     uint128 product = static_cast<uint128>(x.significand) * y.significand;
-    return RoundToReal(x.negative != y.negative, product, x.exponent + y.exponent);
+    return Rounded(x.negative != y.negative, product, x.exponent + y.exponent);
 }
 
 RealResult Divide(Real6 a, Real6 b) noexcept {
@@ -162,7 +163,7 @@ RealResult Divide(Real6 a, Real6 b) noexcept {
     // its floor keeps the round bit, so rounding it is exact.
     constexpr int kScale = text::kSignificandBits + 1;
     uint128 quotient = (static_cast<uint128>(x.significand) << kScale) / y.significand;
-    return RoundToReal(x.negative != y.negative, quotient, x.exponent - y.exponent - kScale);
+    return Rounded(x.negative != y.negative, quotient, x.exponent - y.exponent - kScale);
 }
 
 }  // namespace rivevare

@@ -8,20 +8,48 @@ namespace text {
 namespace {
 
 constexpr std::int32_t kMaxExponent = 63;
-// Up to here a significand takes any digit without leaving the range.
-constexpr uint128 kSafeSignificand = (kMaxDecimalSignificand - 9) / 10;
 
-// Appends a digit to the significand; false when the result would round
-// above the largest Real6.
-bool TakeDigit(uint128& significand, char c) noexcept {
-    unsigned digit = static_cast<unsigned>(c - '0');
-    if (significand > kSafeSignificand && significand > (kMaxDecimalSignificand - digit) / 10) return false;
-    significand = significand * 10 + digit;
-    return true;
-}
+// The digits read so far as one whole number: in 64 bits while they surely
+// fit, then in 128 bits with the range checked at every digit.
+class SignificandReader {
+public:
+    // Appends a digit; false when the significand would round above the
+    // largest Real6.
+    bool Take(char c) noexcept {
+        auto digit = static_cast<unsigned>(c - '0');
+        if (narrow_ < kNarrowLimit) {
+            narrow_ = narrow_ * 10 + digit;
+            return true;
+        }
+        return TakeWide(digit);
+    }
+
+    uint128 Value() const noexcept { return narrow_ != kWide ? narrow_ : wide_; }
+
+private:
+    // Below it a digit more still fits 64 bits.
+    static constexpr std::uint64_t kNarrowLimit = 1'000'000'000'000'000'000u;
+    // The narrow value once the wide one has taken over; no digits reach it.
+    static constexpr std::uint64_t kWide = ~std::uint64_t{0};
+    // Up to here the wide value takes any digit without leaving the range.
+    static constexpr uint128 kSafeWide = (kMaxDecimalSignificand - 9) / 10;
+
+    bool TakeWide(unsigned digit) noexcept {
+        if (narrow_ != kWide) {
+            wide_ = narrow_;
+            narrow_ = kWide;
+        }
+        if (wide_ > kSafeWide && wide_ > (kMaxDecimalSignificand - digit) / 10) return false;
+        wide_ = wide_ * 10 + digit;
+        return true;
+    }
+
+    std::uint64_t narrow_ = 0;
+    uint128 wide_ = 0;
+};
 
 // Reads a real text into value; 0 or the position of the first failure met
-// in reading order.
+// in reading order, with value left zero.
 std::size_t ReadReal(std::string_view text, Real6& value) noexcept {
     std::size_t end = text.size();
     std::size_t i = text.find_first_not_of(' ');
@@ -31,17 +59,17 @@ std::size_t ReadReal(std::string_view text, Real6& value) noexcept {
         negative = text[i] == '-';
         ++i;
     }
-    uint128 significand = 0;
+    SignificandReader significand;
     std::size_t integer_start = i;
     for (; i < end && IsDecimalDigit(text[i]); ++i) {
-        if (!TakeDigit(significand, text[i])) return i + 2;
+        if (!significand.Take(text[i])) return i + 2;
     }
     if (i == integer_start && (i == end || text[i] != '.')) return i + 1;
     std::size_t fraction_digits = 0;
     if (i < end && text[i] == '.') {
         std::size_t fraction_start = ++i;
         for (; i < end && IsDecimalDigit(text[i]); ++i) {
-            if (!TakeDigit(significand, text[i])) return i + 2;
+            if (!significand.Take(text[i])) return i + 2;
         }
         fraction_digits = i - fraction_start;
     }
@@ -55,10 +83,7 @@ std::size_t ReadReal(std::string_view text, Real6& value) noexcept {
     if (i < end) return i + 1;
     std::int64_t scale = exponent - static_cast<std::int64_t>(fraction_digits);
     if (scale < kMinDecimalScale || scale > kMaxDecimalScale) return end + 1;
-    RealResult result = ScaleDecimal(negative, significand, static_cast<int>(scale));
-    if (result.overflow) return end + 1;
-    value = result.value;
-    return 0;
+    return ScaleDecimal(negative, significand.Value(), static_cast<int>(scale), value) ? 0 : end + 1;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Reals in fixed notation, from the exact leading digits of the value.
-#include <string_view>
+#include <array>
+#include <cstring>
 
-#include "frame/limits.h"
 #include "text/decimal_scaling.h"
 #include "text/number_text.h"
 #include "text/real6_parts.h"
@@ -14,42 +14,65 @@ constexpr int kMaxDecimals = 11;
 // No more than 11 significant digits are printed, rounded from the 12th.
 constexpr int kMaxPrintedDigits = kLeadingDigitCount - 1;
 
-constexpr std::uint64_t PowerOfTen64(int n) noexcept { return static_cast<std::uint64_t>(kPowersOfTen[n]); }
+// Two digits at a time, "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
 
-// The digits that reach the last decimal place, rounded half up: a count of
-// them, their value, and the decimal exponent of the first.  A zero count
-// prints as zero.
+// Writes value below 10^6 as six digits with leading zeros.
+void WriteSixDigits(std::uint32_t value, char* out) noexcept {
+    for (int i = 4; i >= 0; i -= 2) {
+        std::memcpy(out + i, &kDigitPairs[2 * (value % 100)], 2);
+        value /= 100;
+    }
+}
+
+// The digits that reach the last decimal place, rounded half up: count of
+// them, and the decimal exponent of the first.  A zero count prints as zero.
 struct KeptDigits {
-    std::uint64_t value;
+    char digits[kLeadingDigitCount];
     int count;
     int exponent;
 };
 
-KeptDigits KeepDigits(LeadingDigits leading, int decimals) noexcept {
-    int count = decimals + leading.exponent + 1;
-    if (count < 0) return KeptDigits{0, 0, leading.exponent};
-    if (count > kMaxPrintedDigits) count = kMaxPrintedDigits;
-    std::uint64_t dropped_unit = PowerOfTen64(kLeadingDigitCount - 1 - count);
-    std::uint64_t value = leading.digits / (dropped_unit * 10);
-    bool round_up = leading.digits / dropped_unit % 10 >= 5;
-    if (!round_up) return KeptDigits{value, count, leading.exponent};
-    // A carry out of the first digit leaves the single digit 1, one place up.
-    if (++value == PowerOfTen64(count)) return KeptDigits{1, 1, leading.exponent + 1};
-    return KeptDigits{value, count, leading.exponent};
+// Fills kept in place: a copy of its digits just written two at a time would
+// wait for those narrow stores.
+void KeepDigits(LeadingDigits leading, int decimals, KeptDigits& kept) noexcept {
+    kept.exponent = leading.exponent;
+    kept.count = decimals + leading.exponent + 1;
+    if (kept.count < 0) {
+        kept.count = 0;
+        return;
+    }
+    if (kept.count > kMaxPrintedDigits) kept.count = kMaxPrintedDigits;
+    // Two independent halves of the twelve digits.
+    constexpr std::uint64_t kHalf = 1'000'000;
+    WriteSixDigits(static_cast<std::uint32_t>(leading.digits / kHalf), kept.digits);
+    WriteSixDigits(static_cast<std::uint32_t>(leading.digits % kHalf), kept.digits + 6);
+    if (kept.digits[kept.count] < '5') return;
+    int i = kept.count - 1;
+    while (i >= 0 && kept.digits[i] == '9') kept.digits[i--] = '0';
+    if (i >= 0) {
+        ++kept.digits[i];
+        return;
+    }
+    // The carry ran out of the first digit: the single digit 1, one place up.
+    kept.digits[0] = '1';
+    kept.count = 1;
+    ++kept.exponent;
 }
 
 // Writes the kept digits at their places, from the highest place needed down
 // to 10^-decimals; places without a kept digit print "0".
 std::size_t WriteFixed(const KeptDigits& kept, int decimals, char* out) noexcept {
-    char digits[kMaxPrintedDigits];
-    std::uint64_t rest = kept.value;
-    for (int i = kept.count - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
     auto digit_at = [&](int place) {
         int index = kept.exponent - place;
-        return index >= 0 && index < kept.count ? digits[index] : '0';
+        return index >= 0 && index < kept.count ? kept.digits[index] : '0';
     };
     std::size_t length = 0;
     for (int place = kept.exponent > 0 ? kept.exponent : 0; place >= 0; --place) out[length++] = digit_at(place);
@@ -60,14 +83,25 @@ std::size_t WriteFixed(const KeptDigits& kept, int decimals, char* out) noexcept
     return length;
 }
 
+// Whether the first length characters hold a point; searched from the end,
+// where the point of a fixed-notation text is near.
+bool HasPoint(const char* chars, std::size_t length) noexcept {
+    while (length > 0) {
+        if (chars[--length] == '.') return true;
+    }
+    return false;
+}
+
 }  // namespace
 }  // namespace text
 
 void RealToText(Real6 value, int decimals, ShortText& text) noexcept {
     if (decimals < 0) decimals = 0;
     if (decimals > text::kMaxDecimals) decimals = text::kMaxDecimals;
-    text::KeptDigits kept{0, 0, 0};
-    if (!IsZero(value)) kept = text::KeepDigits(text::LeadingDecimalDigits(value), decimals);
+    text::KeptDigits kept;
+    kept.count = 0;
+    kept.exponent = 0;
+    if (!IsZero(value)) text::KeepDigits(text::LeadingDecimalDigits(value), decimals, kept);
     std::size_t length = 0;
     // The sign bit alone decides the "-", also for a value that prints as zero.
     if (text::SignBitSet(value)) text.chars[length++] = '-';
@@ -77,12 +111,16 @@ void RealToText(Real6 value, int decimals, ShortText& text) noexcept {
 }
 
 void TrimRealText(ShortText& text) noexcept {
-    std::string_view view(text.chars, text.length);
-    if (view.find('.') == std::string_view::npos) return;
-    std::size_t length = view.find_last_not_of('0') + 1;
-    if (text.chars[length - 1] == '.') --length;
-    text.length = static_cast<std::uint8_t>(length);
-    if (length < kMaxShortText) text.chars[length] = '\0';
+    std::size_t end = text.length;
+    while (end > 0 && text.chars[end - 1] == '0') --end;
+    if (end > 0 && text.chars[end - 1] == '.') {
+        --end;
+    } else if (end == text.length || !text::HasPoint(text.chars, end)) {
+        // Nothing to remove, or zeros of an integer without a point.
+        return;
+    }
+    text.length = static_cast<std::uint8_t>(end);
+    text.chars[end] = '\0';
 }
 
 void RealToDisplayText(Real6 value, ShortText& text) noexcept {

@@ -14,11 +14,9 @@ Wide256 MultiplyBy(const Wide256& value, std::uint64_t factor) noexcept {
 }
 
 Wide256 WidePowerOfFive(int n) noexcept {
-    Wide256 power = MakeWide(1);
-    for (; n > kMaxPowerOfFive64; n -= kMaxPowerOfFive64) {
-        power = MultiplyBy(power, static_cast<std::uint64_t>(kPowersOfFive[kMaxPowerOfFive64]));
-    }
-    return MultiplyBy(power, static_cast<std::uint64_t>(kPowersOfFive[n]));
+    if (n <= kMaxPowerOfFive128) return MakeWide(kPowersOfFive[n]);
+    return MultiplyBy(MakeWide(kPowersOfFive[kMaxPowerOfFive128]),
+                      static_cast<std::uint64_t>(kPowersOfFive[n - kMaxPowerOfFive128]));
 }
 
 Wide256 ShiftLeft(const Wide256& value, int bits) noexcept {

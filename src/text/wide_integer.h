@@ -20,29 +20,23 @@ constexpr int BitLength(uint128 value) noexcept {
     return high != 0 ? 64 + BitLength(high) : BitLength(static_cast<std::uint64_t>(value));
 }
 
-// 5^0 to 5^55, all below 2^128.
-constexpr int kMaxPowerOfFive128 = 55;
-constexpr std::array<uint128, kMaxPowerOfFive128 + 1> kPowersOfFive = [] {
-    std::array<uint128, kMaxPowerOfFive128 + 1> powers{};
+// base^0 to base^last.
+template <unsigned kBase, int kLast>
+constexpr std::array<uint128, kLast + 1> PowersOf() {
+    std::array<uint128, kLast + 1> powers{};
     uint128 power = 1;
     for (uint128& entry : powers) {
         entry = power;
-        power *= 5;
+        power *= kBase;
     }
     return powers;
-}();
+}
 
-// 10^0 to 10^38, all below 2^128.
+// 5^0 to 5^55 and 10^0 to 10^38, all below 2^128.
+constexpr int kMaxPowerOfFive128 = 55;
+constexpr auto kPowersOfFive = PowersOf<5, kMaxPowerOfFive128>();
 constexpr int kMaxPowerOfTen128 = 38;
-constexpr std::array<uint128, kMaxPowerOfTen128 + 1> kPowersOfTen = [] {
-    std::array<uint128, kMaxPowerOfTen128 + 1> powers{};
-    uint128 power = 1;
-    for (uint128& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
+constexpr auto kPowersOfTen = PowersOf<10, kMaxPowerOfTen128>();
 
 // The largest power of five below 2^64.
 constexpr int kMaxPowerOfFive64 = 27;
@@ -58,7 +52,7 @@ constexpr Wide256 MakeWide(uint128 value) noexcept {
 }
 
 Wide256 MultiplyBy(const Wide256& value, std::uint64_t factor) noexcept;
-// 5^n, for n up to 110.
+// 5^n, for n up to 82.
 Wide256 WidePowerOfFive(int n) noexcept;
 Wide256 ShiftLeft(const Wide256& value, int bits) noexcept;  // bits 0 to 255
 int BitLength(const Wide256& value) noexcept;

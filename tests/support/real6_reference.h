@@ -1,11 +1,14 @@
 // Exact reference values for the number tests, computed apart from the
-// library: an unsigned integer of up to 768 bits in 32-bit limbs, and the
-// textbook rounding of a fraction to the 6-byte real.
+// library: an unsigned integer of up to 768 bits in 32-bit limbs, the
+// textbook rounding of a fraction to the 6-byte real, and helpers to build
+// and show 6-byte reals.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "text/real6.h"
@@ -188,15 +191,31 @@ private:
     int size_ = 0;
 };
 
-// Packs a normalized significand (2^39 to 2^40 - 1) and exponent byte.
+// The range of a normalized significand: kLow to kHigh - 1.
+constexpr std::uint64_t kLow = std::uint64_t{1} << 39;
+constexpr std::uint64_t kHigh = std::uint64_t{1} << 40;
+
+// Packs a normalized significand and an exponent byte.
 inline Real6 PackReal(bool negative, int exponent_byte, std::uint64_t significand) {
     Real6 value{};
-    std::uint64_t fraction = significand - (std::uint64_t{1} << 39);
+    std::uint64_t fraction = significand - kLow;
     value.bytes[0] = static_cast<std::uint8_t>(exponent_byte);
     for (int i = 0; i < 5; ++i) value.bytes[1 + i] = static_cast<std::uint8_t>(fraction >> (8 * i));
     if (negative) value.bytes[5] |= 0x80;
     return value;
 }
+
+inline const Real6 kLargest = PackReal(false, 255, kHigh - 1);
+inline const Real6 kSmallest = PackReal(false, 1, kLow);
+
+inline std::string Hex(Real6 value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02X %02X %02X %02X %02X %02X", value.bytes[0], value.bytes[1],
+                  value.bytes[2], value.bytes[3], value.bytes[4], value.bytes[5]);
+    return text;
+}
+
+inline bool SameBytes(Real6 a, Real6 b) { return std::memcmp(a.bytes, b.bytes, 6) == 0; }
 
 // The parts of a nonzero Real6: value = significand * 2^exponent.
 struct ReferenceParts {
@@ -208,8 +227,8 @@ struct ReferenceParts {
 inline ReferenceParts PartsOf(Real6 value) {
     std::uint64_t fraction = 0;
     for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | value.bytes[i];
-    fraction &= (std::uint64_t{1} << 39) - 1;
-    return ReferenceParts{(value.bytes[5] & 0x80) != 0, value.bytes[0] - 168, fraction | (std::uint64_t{1} << 39)};
+    fraction &= kLow - 1;
+    return ReferenceParts{(value.bytes[5] & 0x80) != 0, value.bytes[0] - 168, fraction | kLow};
 }
 
 struct ReferenceResult {
@@ -223,8 +242,8 @@ struct ReferenceResult {
 inline ReferenceResult ReferenceRound(bool negative, const BigInteger& numerator, const BigInteger& denominator,
                                       int exponent) {
     if (numerator.IsZero()) return ReferenceResult{Real6{}, false};
-    const BigInteger kLow = BigInteger(1) << 39;
-    const BigInteger kHigh = BigInteger(1) << 40;
+    const BigInteger low = kLow;
+    const BigInteger high = kHigh;
     // numerator / denominator lies in [2^(d - 1), 2^(d + 1)) for d the difference
     // of their bit lengths, so the scale below or the next one gives 40 bits.
     int scale = 39 - (numerator.BitLength() - denominator.BitLength());
@@ -241,11 +260,11 @@ inline ReferenceResult ReferenceRound(bool negative, const BigInteger& numerator
         } else {
             DivideWithRemainder(dividend, divisor, quotient, remainder);
         }
-        if (!(quotient < kLow)) break;
+        if (!(quotient < low)) break;
     }
     if (!(remainder + remainder < divisor)) quotient = quotient + BigInteger(1);
-    if (quotient == kHigh) {
-        quotient = kLow;
+    if (quotient == high) {
+        quotient = low;
         --scale;
     }
     int exponent_byte = exponent - scale + 168;
