@@ -97,7 +97,7 @@ constexpr CommandHelp kCommands[] = {
      "Walks each LINE with NEXTTOKEN from position 0 and prints a row for every token: the "
      "position at which it starts (counted from 0), its code, the name of the code's class and "
      "the token's text (for a quoted string, its content). Without a LINE the lines of the "
-     "standard input are taken. An empty row separates the rows of one line from the next.\n"
+     "standard input are taken. An empty line separates the rows of one line from the next.\n"
      "\n"
      "    $ rivevare tokens --keyword LET=101 --int X=0 'LET X = SQRT(2)'\n"
      "        0     101  TOKEN        LET\n"

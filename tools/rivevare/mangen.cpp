@@ -31,6 +31,16 @@ std::string Roff(std::string_view text) {
     return out;
 }
 
+// A synopsis for roff: an optional part in brackets is never broken.
+std::string RoffSynopsis(std::string_view synopsis) {
+    std::string out;
+    for (std::string_view word : rivevare::cli::SynopsisWords(synopsis)) {
+        if (!out.empty()) out += ' ';
+        for (char c : Roff(word)) out += c == ' ' ? std::string("\\ ") : std::string(1, c);
+    }
+    return out;
+}
+
 void WriteDescription(std::string_view description) {
     bool first = true;
     for (const TextBlock& block : rivevare::cli::TextBlocks(description)) {
@@ -59,7 +69,7 @@ void WriteOptions(std::span<const OptionHelp> options) {
 void WriteCommand(const CommandHelp& help) {
     std::cout << ".SS \"rivevare " << Roff(help.name) << "\"\n";
     std::cout << ".B rivevare " << Roff(help.name) << '\n';
-    if (!help.synopsis.empty()) std::cout << Roff(help.synopsis) << '\n';
+    if (!help.synopsis.empty()) std::cout << RoffSynopsis(help.synopsis) << '\n';
     std::cout << ".PP\n" << Roff(rivevare::cli::Sentence(help.summary)) << "\n.PP\n";
     WriteDescription(help.description);
     WriteOptions(help.options);
@@ -72,14 +82,14 @@ int main() {
     std::cout << ".TH RIVEVARE 1 \"\" \"rivevare " << rivevare::cli::Version()
               << "\" \"User Commands\"\n";
     std::cout << ".SH NAME\nrivevare \\- " << Roff(tool.summary) << '\n';
-    std::cout << ".SH SYNOPSIS\n";
+    std::cout << ".SH SYNOPSIS\n.ad l\n";
     for (const CommandHelp& help : rivevare::cli::CommandHelps()) {
         std::cout << ".B rivevare " << Roff(help.name) << '\n';
-        if (!help.synopsis.empty()) std::cout << Roff(help.synopsis) << '\n';
+        if (!help.synopsis.empty()) std::cout << RoffSynopsis(help.synopsis) << '\n';
         std::cout << ".br\n";
     }
     std::cout << ".B rivevare\n[\\-\\-version | \\-\\-help]\n";
-    std::cout << ".SH DESCRIPTION\n";
+    std::cout << ".ad b\n.SH DESCRIPTION\n";
     WriteDescription(tool.description);
     std::cout << ".SH OPTIONS\n";
     WriteOptions(tool.options);
