@@ -325,28 +325,55 @@ RIVEVARE_API int16_t SAVEKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
 RIVEVARE_API int16_t LOADKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
 
 /* ---- Evaluation -----------------------------------------------------------
- * Error codes: 1 Syntax Error, 2 Parameter missing, 3 Parameter count error,
- * 4 Invalid Parameter, 5 Arithmetic Overflow, 6 Expected ",", 7 Missing ")",
- * 8 Type Mismatch, 10 Parameters not allowed, 11 Expected a Factor,
- * 12 Expected a Term, 13 Expected an expression, 14 Divide by Zero,
- * 15 Out of Memory, 16 Invalid characters after expression, 18 Identifier is
- * invalid for Variable or Function, 19 Variable equates not supported.
- * One error record serves every task.
+ * Expressions: numbers (digits with an optional point and exponent, 1.5E+3),
+ * integer and real variables of the caller's object, the built-in functions
+ * ABS ARCTAN COS EXP LN PI SIN SQR SQRT (PI takes no argument, the others
+ * one), parentheses, + - * / with the usual precedence, and one optional sign
+ * where an expression begins (so 2*(-3), not 2*-3).  Names are
+ * case-insensitive; blanks and tabs may stand between elements.  Arithmetic is
+ * on 6-byte reals: sums beyond 1E37 and products, quotients, SQR and EXP
+ * beyond about 1E37 are refused; results below about 1E-37 become 0.
+ *
+ * Error codes: 1 Syntax Error [number], 2 Parameter missing [function],
+ * 3 Parameter count error [function], 4 Invalid Parameter [function],
+ * 5 Arithmetic Overflow (with [EXP] or [SQR] from those), 6 Expected ","
+ * [function], 7 Missing ")", 8 Type Mismatch (a text variable, label,
+ * procedure or function), 10 Parameters not allowed (a variable followed by
+ * a list), 11 Expected a Factor, 12 Expected a Term, 13 Expected an
+ * expression, 14 Divide by Zero, 15 Out of Memory (no room for a function's
+ * argument), 16 Invalid characters after expression, 18 Identifier is invalid
+ * for Variable or Function [name], 19 Variable equates not supported (any
+ * "=" in the text).  -1: TESTNUMEXPR's own refusals, whose message is the
+ * whole text.
+ *
+ * One error record serves every task: an error stays pending until
+ * EVALERRORSTRING reads it or until any task starts an evaluation
+ * (EVALEXPRESSION or TESTNUMEXPR), which drops it unread.
  */
 
-/* Evaluates an expression; the value as text (at most 8 decimals, no trailing
- * zeros) with *code 0, or the error message with its code.  An expression
- * longer than 255 characters is not evaluated: *code -1. */
+/* Evaluates an expression.  The value as text with *code 0: at most 8
+ * decimals, rounded, without trailing zeros or a trailing point (5, 2.5,
+ * 0.33333333); the empty text gives 0.  On failure the error's message with
+ * its code in *code; the error is consumed, so EVALERRORSTRING then gives
+ * "No Error".  An expression longer than 255 characters is not evaluated:
+ * the text "Expression longer than 255 characters" with *code -1, and the
+ * pending error, if any, is left as it was. */
 RIVEVARE_API void EVALEXPRESSION(ShortText *result, const char *expression, int16_t *code) RIVEVARE_NOEXCEPT;
 
-/* Compares two expressions with op (= < > <= >= <>); -1 when it holds, else
- * 0.  *tested is -1 when the comparison was made, else 0 (the reason is then
- * pending for EVALERRORSTRING). */
+/* Compares the values of two expressions with op, which must be exactly one
+ * of = < > <= >= <>; -1 when the comparison holds, else 0.  *tested is -1
+ * when the comparison was made, else 0 with the reason pending for
+ * EVALERRORSTRING: an empty text (code -1, "Invalid test expression
+ * length"), the first side's or else the second side's evaluation error, or
+ * an operator not among the six (code -1, Invalid numeric expression
+ * operator "op"), examined only after both sides were evaluated.  A side of
+ * 256 characters or more, or an operator of 3 or more, gives 0 with *tested
+ * 0 and raises nothing. */
 RIVEVARE_API int16_t TESTNUMEXPR(const char *left, const char *op, const char *right,
                                  int16_t *tested) RIVEVARE_NOEXCEPT;
 
-/* The pending error's message, its code in *code, and clears it; "No Error"
- * with *code unchanged when none is pending. */
+/* The pending error's message, with its code in *code, and clears it;
+ * "No Error" with *code unchanged when none is pending. */
 RIVEVARE_API void EVALERRORSTRING(ShortText *result, int16_t *code) RIVEVARE_NOEXCEPT;
 
 #ifdef __cplusplus

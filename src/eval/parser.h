@@ -1,0 +1,35 @@
+// The expression parser: a recursive descent that computes while it reads,
+// over numbers, the numeric variables of the working state, parentheses, the
+// four guarded operations and calls of the built-in functions.  Every failure
+// is raised into the error record and stops the evaluation at once.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "rivevare/rivevare.h"
+#include "text/real6.h"
+
+namespace rivevare::eval {
+
+// The text being evaluated and the place of the next character; its contents
+// mean nothing between evaluations.  Identifiers are upper-cased in place in
+// this copy as they are read, so that a name is a view of it.
+struct EvalScanState {
+    ShortText text;
+    std::uint16_t position;  // the next character, counted from 0
+    std::uint16_t length;    // the text is exhausted when position reaches it
+};
+
+// Evaluates text (at most 255 characters; more are never read).  Drops any
+// pending error first.  True with the value, or false with zero and the
+// error pending.
+//
+// The recursion goes one level deeper only past a "(", which the level
+// consumes, so the 255 characters bound the nesting and no depth counter is
+// kept: every text evaluates or fails with its error.  A level of nesting
+// takes three frames of a few words each (about 128 bytes with GCC -O2), so
+// the deepest text fits a 64 KiB thread stack with room to spare.
+bool EvaluateText(std::string_view text, Real6& value) noexcept;
+
+}  // namespace rivevare::eval

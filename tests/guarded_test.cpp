@@ -1,0 +1,239 @@
+// The guarded operations and the built-in functions: their bounds, their
+// errors and the argument cells.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "eval/eval_error.h"
+#include "eval/guarded.h"
+#include "platform/heap.h"
+#include "text/number_text.h"
+#include "text/short_text.h"
+
+namespace rivevare::eval {
+namespace {
+
+Real6 R(const char* text) {
+    Real6 value;
+    EXPECT_TRUE(ParseReal(text, value)) << text;
+    return value;
+}
+
+Value V(const char* text) { return Held(R(text)); }
+
+std::int16_t TakeCode() {
+    ShortText message;
+    std::int16_t code = 0;
+    TakeEvalError(message, code);
+    return code;
+}
+
+std::string TakeMessage() {
+    ShortText message;
+    std::int16_t code = 0;
+    TakeEvalError(message, code);
+    return std::string(View(message));
+}
+
+bool IsSixZeroBytes(Real6 value) {
+    for (std::uint8_t byte : value.bytes) {
+        if (byte != 0) return false;
+    }
+    return true;
+}
+
+// A result: its value (checked to 1 part in 1E11), or the error it raises.
+struct Expected {
+    long double value;
+    std::int16_t error;
+};
+constexpr Expected Equals(long double v) { return {v, 0}; }
+constexpr Expected Raises(std::int16_t code) { return {0, code}; }
+
+void Check(Real6 result, Expected expected, const std::string& what) {
+    if (expected.error != 0) {
+        EXPECT_EQ(TakeCode(), expected.error) << what;
+        return;
+    }
+    EXPECT_FALSE(EvalErrorPending()) << what;
+    DropEvalError();
+    long double got = ToLongDouble(result);
+    if (expected.value == 0) {
+        EXPECT_TRUE(IsSixZeroBytes(result)) << what;
+    } else {
+        EXPECT_NEAR(static_cast<double>(got / expected.value), 1.0, 1e-11) << what;
+    }
+}
+
+using Operation = Value (*)(Value, Value) noexcept;
+
+struct OperationCase {
+    const char* name;
+    Operation op;
+    const char* a;
+    const char* b;
+    Expected expected;
+};
+
+TEST(GuardedTest, OperationsComputeFlushOrRefuse) {
+    const OperationCase cases[] = {
+        {"mul", GuardedMultiply, "1E20", "1E16", Equals(1e36L)},
+        {"mul", GuardedMultiply, "1E20", "1E18", Raises(kErrorOverflow)},
+        {"mul", GuardedMultiply, "1E-20", "1E-20", Equals(0)},
+        {"mul", GuardedMultiply, "2E-19", "1E-18", Equals(2e-37L)},
+        {"mul", GuardedMultiply, "0", "1E38", Equals(0)},
+        {"mul", GuardedMultiply, "-3", "2.5", Equals(-7.5L)},
+        {"mul", GuardedMultiply, "1E37", "1", Equals(1e37L)},
+        {"mul", GuardedMultiply, "1E37", "1.0000001", Raises(kErrorOverflow)},
+        {"div", GuardedDivide, "5", "0", Raises(kErrorDivideByZero)},
+        {"div", GuardedDivide, "0", "0", Raises(kErrorDivideByZero)},
+        {"div", GuardedDivide, "0", "5", Equals(0)},
+        {"div", GuardedDivide, "1E20", "1E-18", Raises(kErrorOverflow)},
+        {"div", GuardedDivide, "1E-20", "1E20", Equals(0)},
+        {"div", GuardedDivide, "1", "3", Equals(1.0L / 3)},
+        {"div", GuardedDivide, "1E-36", "2", Equals(5e-37L)},
+        {"add", GuardedAdd, "1E38", "1", Raises(kErrorOverflow)},
+        {"add", GuardedAdd, "1E38", "-1", Equals(1e38L)},
+        {"add", GuardedAdd, "-1E37", "1E37", Equals(0)},
+        {"add", GuardedAdd, "-1E38", "-1", Raises(kErrorOverflow)},
+        {"add", GuardedAdd, "5E36", "5E36", Equals(1e37L)},
+        {"add", GuardedAdd, "6E36", "5E36", Raises(kErrorOverflow)},
+        {"add", GuardedAdd, "0.1", "0.2", Equals(0.3L)},
+        {"sub", GuardedSubtract, "1E38", "1", Equals(1e38L)},
+        {"sub", GuardedSubtract, "-1E37", "1E37", Raises(kErrorOverflow)},
+        {"sub", GuardedSubtract, "1E37", "-1E37", Raises(kErrorOverflow)},
+        {"sub", GuardedSubtract, "-1E38", "-1E38", Equals(0)},
+        {"sub", GuardedSubtract, "2", "5", Equals(-3)},
+    };
+    for (const OperationCase& c : cases) {
+        Check(c.op(V(c.a), V(c.b)).real, c.expected, std::string(c.name) + " " + c.a + " " + c.b);
+    }
+}
+
+TEST(GuardedTest, OverflowsOfTheOperatorsHaveNoDetail) {
+    GuardedMultiply(V("1E20"), V("1E18"));
+    EXPECT_EQ(TakeMessage(), "Arithmetic Overflow");
+    GuardedAdd(V("1E38"), V("1"));
+    EXPECT_EQ(TakeMessage(), "Arithmetic Overflow");
+}
+
+TEST(GuardedTest, TheConstantsAreTheNearestReals) {
+    EXPECT_EQ(ToLongDouble(kSumLimit), 9999999999997247579694765916372860928.0L);
+    EXPECT_EQ(Compare(kSumLimit, R("1E37")), 0);
+    Real6 pi = FromLongDouble(4 * std::atan(1.0L)).value;
+    EXPECT_EQ(std::memcmp(kPi.bytes, pi.bytes, sizeof pi.bytes), 0);
+}
+
+// The stack of one call, arguments pushed from left to right.
+class ArgumentStack {
+public:
+    ArgumentStack(std::initializer_list<const char*> arguments) {
+        for (const char* text : arguments) EXPECT_TRUE(PushArgument(top, V(text)));
+    }
+    ~ArgumentStack() { ReleaseArguments(top); }
+    ArgumentCell* top = nullptr;
+};
+
+struct BuiltinCase {
+    int number;
+    const char* name;
+    std::initializer_list<const char*> arguments;
+    Expected expected;
+};
+
+TEST(GuardedTest, BuiltinFunctions) {
+    const long double pi = 3.14159265358979323846L;
+    const BuiltinCase cases[] = {
+        {1, "ABS", {"-3"}, Equals(3)},
+        {1, "ABS", {"0"}, Equals(0)},
+        {1, "ABS", {"2.5"}, Equals(2.5L)},
+        {2, "ARCTAN", {"1"}, Equals(pi / 4)},
+        {3, "COS", {"0"}, Equals(1)},
+        {4, "EXP", {"1"}, Equals(2.71828182845904523536L)},
+        {4, "EXP", {"85"}, Equals(std::exp(85.0L))},
+        {4, "EXP", {"85.1956"}, Equals(std::exp(ToLongDouble(R("85.1956"))))},
+        {4, "EXP", {"85.1957"}, Raises(kErrorOverflow)},
+        {4, "EXP", {"86"}, Raises(kErrorOverflow)},
+        {4, "EXP", {"-86"}, Equals(0)},
+        {4, "EXP", {"-85"}, Equals(std::exp(-85.0L))},
+        {5, "LN", {"1"}, Equals(0)},
+        {5, "LN", {"10"}, Equals(2.30258509299404568402L)},
+        {5, "LN", {"0"}, Raises(kErrorInvalidParameter)},
+        {5, "LN", {"-1"}, Raises(kErrorInvalidParameter)},
+        {6, "PI", {}, Equals(pi)},
+        {6, "PI", {"1"}, Raises(kErrorParameterCount)},
+        {7, "SIN", {"0"}, Equals(0)},
+        {7, "SIN", {"1"}, Equals(std::sin(1.0L))},
+        {8, "SQR", {"3E18"}, Equals(9e36L)},
+        {8, "SQR", {"4E18"}, Raises(kErrorOverflow)},
+        {8, "SQR", {"1E-19"}, Equals(0)},
+        {8, "SQR", {"-1.5"}, Equals(2.25L)},
+        {8, "SQR", {"0"}, Equals(0)},
+        {9, "SQRT", {"16"}, Equals(4)},
+        {9, "SQRT", {"0"}, Equals(0)},
+        {9, "SQRT", {"2"}, Equals(1.41421356237309504880L)},
+        {9, "SQRT", {"-1"}, Raises(kErrorInvalidParameter)},
+        {1, "ABS", {}, Raises(kErrorParameterMissing)},
+        {9, "SQRT", {"1", "2"}, Raises(kErrorParameterCount)},
+    };
+    for (const BuiltinCase& c : cases) {
+        ArgumentStack stack(c.arguments);
+        Check(CallBuiltin(c.number, stack.top, c.name).real, c.expected, c.name);
+    }
+}
+
+TEST(GuardedTest, BuiltinErrorsNameTheFunction) {
+    const struct {
+        int number;
+        const char* name;
+        std::initializer_list<const char*> arguments;
+        const char* message;
+    } cases[] = {
+        {4, "EXP", {"86"}, "Arithmetic Overflow [EXP]"},
+        {8, "SQR", {"4E18"}, "Arithmetic Overflow [SQR]"},
+        {5, "LN", {"0"}, "Invalid Parameter [LN]"},
+        {9, "SQRT", {"-1"}, "Invalid Parameter [SQRT]"},
+        {7, "SIN", {}, "Parameter missing [SIN]"},
+        {6, "PI", {"1"}, "Parameter count error [PI]"},
+        {1, "ABS", {"1", "2"}, "Parameter count error [ABS]"},
+    };
+    for (const auto& c : cases) {
+        ArgumentStack stack(c.arguments);
+        CallBuiltin(c.number, stack.top, c.name);
+        EXPECT_EQ(TakeMessage(), c.message);
+    }
+}
+
+TEST(GuardedTest, ExtraArgumentsStayAfterOnlyTheRightmostIsConsumed) {
+    ArgumentStack stack({"1", "2", "3"});
+    std::size_t cells = platform::HeapLiveBlocks();
+    CallBuiltin(1, stack.top, "ABS");
+    EXPECT_EQ(TakeCode(), kErrorParameterCount);
+    EXPECT_EQ(platform::HeapLiveBlocks(), cells - 1);
+    ASSERT_NE(stack.top, nullptr);
+    EXPECT_EQ(Compare(stack.top->value, R("2")), 0);
+
+    ArgumentStack pi({"1"});
+    CallBuiltin(6, pi.top, "PI");
+    EXPECT_EQ(TakeCode(), kErrorParameterCount);
+    EXPECT_NE(pi.top, nullptr);  // PI pops nothing
+}
+
+TEST(GuardedTest, ACellThatCannotBeHadRaisesOutOfMemory) {
+    ArgumentCell* top = nullptr;
+    ASSERT_TRUE(PushArgument(top, V("1")));
+    ArgumentCell* first = top;
+    platform::HeapFailNth(1);
+    EXPECT_FALSE(PushArgument(top, V("2")));
+    EXPECT_EQ(top, first);
+    EXPECT_EQ(TakeMessage(), "Out of Memory");
+    ReleaseArguments(top);
+    EXPECT_EQ(top, nullptr);
+    EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
+    platform::HeapResetKnobs();
+}
+
+}  // namespace
+}  // namespace rivevare::eval

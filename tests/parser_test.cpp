@@ -1,0 +1,304 @@
+// The expression parser through EVALEXPRESSION: grammar, precedence, blanks,
+// every error with its message, variables, argument cells under memory
+// failure, and the deepest nesting on a small stack.
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame/object_state.h"
+#include "platform/heap.h"
+#include "rivevare/rivevare.h"
+#include "text/real6.h"
+#include "text/short_text.h"
+#include "vars/symbol_store.h"
+
+namespace rivevare {
+namespace {
+
+struct Outcome {
+    std::string text;
+    std::int16_t code;
+};
+
+Outcome Evaluate(const std::string& expression) {
+    ShortText result;
+    std::memset(&result, 0xAB, sizeof result);
+    std::int16_t code = 99;
+    EVALEXPRESSION(&result, expression.c_str(), &code);
+    return {std::string(View(result)), code};
+}
+
+struct Case {
+    const char* expression;
+    const char* text;
+    std::int16_t code;
+};
+
+void CheckCases(const std::vector<Case>& cases) {
+    std::size_t blocks = platform::HeapLiveBlocks();
+    for (const Case& c : cases) {
+        Outcome outcome = Evaluate(c.expression);
+        EXPECT_EQ(outcome.text, c.text) << "'" << c.expression << "'";
+        EXPECT_EQ(outcome.code, c.code) << "'" << c.expression << "'";
+        EXPECT_EQ(platform::HeapLiveBlocks(), blocks) << "'" << c.expression << "'";
+    }
+}
+
+TEST(ParserTest, EvaluatesWithPrecedenceSignsAndBlanks) {
+    CheckCases({
+        {"", "0", 0},
+        {"1+2*3", "7", 0},
+        {"(1+2)*3", "9", 0},
+        {"8/2/2", "2", 0},
+        {"2-3-4", "-5", 0},
+        {"-2*3", "-6", 0},
+        {"-2+3", "1", 0},
+        {"-(2+3)", "-5", 0},
+        {"+5", "5", 0},
+        {"-0", "0", 0},
+        {"-(1-1)", "0", 0},
+        {"2*(-3)", "-6", 0},
+        {"-(-(-(1)))", "-1", 0},
+        {"((((1))))", "1", 0},
+        {" \t1 +\t2 * ( 3 - 1 ) \t", "5", 0},
+        {"2.5*2", "5", 0},
+        {"-0.5", "-0.5", 0},
+        {"1/3", "0.33333333", 0},
+        {"2/3", "0.66666667", 0},
+        {"1.5e3", "1500", 0},
+        {"1.5E+3", "1500", 0},
+        {"15E-1", "1.5", 0},
+        {".", "0", 0},
+        {"5.", "5", 0},
+        {".5+.5", "1", 0},
+    });
+}
+
+TEST(ParserTest, CallsBuiltinFunctions) {
+    CheckCases({
+        {"PI", "3.14159265", 0},
+        {"pi", "3.14159265", 0},
+        {"sqrt(16)", "4", 0},
+        {"SIN (0)", "0", 0},
+        {"Abs( -3 )", "3", 0},
+        {"sqr(1+2)", "9", 0},
+        {"ABS(1-SQR(2))", "3", 0},
+        {"LN(EXP(2))", "2", 0},
+        {"COS(0)+ARCTAN(0)", "1", 0},
+        {"2*PI/PI", "2", 0},
+    });
+}
+
+TEST(ParserTest, ReportsEveryErrorWithItsMessage) {
+    const char* kExpression = "Expected an expression";
+    CheckCases({
+        {"   ", kExpression, 13},
+        {"2*-3", kExpression, 13},
+        {"--5", kExpression, 13},
+        {"2--3", kExpression, 13},
+        {"(", kExpression, 13},
+        {")", kExpression, 13},
+        {"()", kExpression, 13},
+        {"*2", kExpression, 13},
+        {"1+", "Expected a Term", 12},
+        {"-", "Expected a Term", 12},
+        {"1*", "Expected a Factor", 11},
+        {"1* ", "Expected a Factor", 11},
+        {"2 3", "Invalid characters after expression", 16},
+        {"2x", "Invalid characters after expression", 16},
+        {"(1))", "Invalid characters after expression", 16},
+        {"1=1", "Variable equates not supported", 19},
+        {"(1=2", "Variable equates not supported", 19},
+        {"(1+2", "Missing \")\"", 7},
+        {"1/0", "Divide by Zero", 14},
+        {"0/0", "Divide by Zero", 14},
+        {"1.2.3", "Syntax Error [1.2.3]", 1},
+        {"2e", "Syntax Error [2e]", 1},
+        {"2E5E3", "Syntax Error [2E5E3]", 1},
+        {"1+1e64", "Syntax Error [1e64]", 1},
+        {"1E38*10", "Arithmetic Overflow", 5},
+        {"EXP(86)", "Arithmetic Overflow [EXP]", 5},
+        {"ln(0)", "Invalid Parameter [LN]", 4},
+        {"SIN", "Parameter missing [SIN]", 2},
+        {"PI(1)", "Parameter count error [PI]", 3},
+        {"ABS(1,2)", "Parameter count error [ABS]", 3},
+        {"ABS(1", "Missing \")\"", 7},
+        {"ABS(1,", "Missing \")\"", 7},
+        {"ABS(", "Missing \")\"", 7},
+        {"ABS(1 2)", "Expected \",\" [ABS]", 6},
+        {"sin(1;2)", "Expected \",\" [SIN]", 6},
+        {"ABS(,1)", kExpression, 13},
+        {"ABS()", kExpression, 13},
+        {"ABS(1/0)", "Divide by Zero", 14},
+        {"foo", "Identifier is invalid for Variable or Function [FOO]", 18},
+        {"1 + x_1", "Identifier is invalid for Variable or Function [X_1]", 18},
+        {"_", "Identifier is invalid for Variable or Function [_]", 18},
+        {"\xE9t\xE9", "Identifier is invalid for Variable or Function [\xE9T\xE9]", 18},
+        {"foo(1", "Missing \")\"", 7},
+        {"foo(1,2)", "Identifier is invalid for Variable or Function [FOO]", 18},
+        {"SINX(0)", "Identifier is invalid for Variable or Function [SINX]", 18},
+    });
+}
+
+// ---- Variables -------------------------------------------------------------
+
+class VariablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const struct {
+            const char* name;
+            std::int16_t type;
+            const char* value;
+        } variables[] = {
+            {"BIG", 2, "40000"},       {"neg", 2, "-70000"},
+            {"MAXINT", 2, "2147483647"}, {"MININT", 2, "-2147483648"},
+            {"R", 3, "2.5"},           {"ABCDEFGHIJKLMNOP", 3, "0.25"},
+            {"SIN", 2, "5"},           {"T", 0, "12"},
+            {"L", 6, "10"},
+        };
+        for (const auto& v : variables) ASSERT_GE(ADDVARIABLE(v.name, v.type, v.value), 0) << v.name;
+        // What the variable calls never make: a string in the store, and a
+        // numeric entry of a kind other than a plain variable.
+        ShortText text{};
+        Assign(text, "abc");
+        vars::Add(Working().Symbols, "STR", vars::kKindVariable, vars::kStoreString, 0xD000, &text);
+        Real6 seven = FromInt32(7);
+        vars::Add(Working().Symbols, "OTHERKIND", 1, vars::kStoreReal, 0xD000, seven.bytes);
+    }
+    void TearDown() override {
+        ZAPVARIABLES();
+        platform::HeapResetKnobs();
+        EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
+    }
+};
+
+TEST_F(VariablesTest, ReadsIntegerAndRealVariables) {
+    CheckCases({
+        {"BIG", "40000", 0},
+        {"big+1", "40001", 0},
+        {"NEG", "-70000", 0},
+        {"-neg*2", "140000", 0},
+        {"MAXINT", "2147483647", 0},
+        {"MININT", "-2147483648", 0},
+        {"MAXINT-MININT", "4294967295", 0},
+        {"r*2", "5", 0},
+        {"SQRT(R*BIG/10)", "100", 0},
+        {"abcdefghijklmnopQRS*4", "1", 0},
+        {"OTHERKIND(1,2)", "7", 0},
+    });
+}
+
+TEST_F(VariablesTest, RefusesWhatIsNotANumericVariable) {
+    CheckCases({
+        {"R(1)", "Parameters not allowed", 10},
+        {"big (1,2)", "Parameters not allowed", 10},
+        {"T", "Type Mismatch", 8},
+        {"T(1)", "Type Mismatch", 8},
+        {"L", "Type Mismatch", 8},
+        {"STR", "Type Mismatch", 8},
+        {"OTHERKIND(1/0)", "Divide by Zero", 14},
+        {"SIN", "Parameter missing [SIN]", 2},
+        {"R(1", "Missing \")\"", 7},
+        {"RR", "Identifier is invalid for Variable or Function [RR]", 18},
+    });
+}
+
+// ---- Argument cells when memory fails ---------------------------------------
+
+TEST(ArgumentCellTest, NoCellIsLeftWhenAnyAllocationFails) {
+    const std::string expression = "ABS(SQRT(16), 2) + SIN(COS(0), 1, 2) + SQR(3)";
+    const std::string plain = "SQR(ABS(-2)) + SQRT(SQR(3)) * PI";
+    for (const std::string& text : {expression, plain}) {
+        std::size_t blocks = platform::HeapLiveBlocks();
+        Outcome outcome{};
+        for (std::uint64_t n = 1; n < 100; ++n) {
+            platform::HeapFailNth(n);
+            outcome = Evaluate(text);
+            platform::HeapResetKnobs();
+            EXPECT_EQ(platform::HeapLiveBlocks(), blocks) << text << " failing allocation " << n;
+            if (outcome.code != 15) break;
+            EXPECT_EQ(outcome.text, "Out of Memory");
+        }
+        EXPECT_NE(outcome.code, 15) << text;
+    }
+    EXPECT_EQ(Evaluate(plain).text, "13.42477796");
+}
+
+TEST(ArgumentCellTest, ABudgetThatHoldsTwoCellsStopsTheThird) {
+    std::size_t in_use = platform::HeapBytesInUse();
+    platform::HeapSetBudget(in_use + 2 * 16);
+    Outcome outcome = Evaluate("ABS(1, 2, 3)");
+    EXPECT_EQ(outcome.code, 15);
+    EXPECT_EQ(outcome.text, "Out of Memory");
+    EXPECT_EQ(Evaluate("ABS(1, 2)").code, 3);
+    EXPECT_EQ(Evaluate("ABS(ABS(-1))").text, "1");
+    platform::HeapResetKnobs();
+    EXPECT_EQ(platform::HeapBytesInUse(), in_use);
+}
+
+// ---- Nesting at the limit, on a 64 KiB stack --------------------------------
+
+std::string Repeat(const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+struct DeepCase {
+    std::string expression;
+    std::string text;
+    std::int16_t code;
+};
+
+void* EvaluateDeepCases(void* cases_pointer) {
+    auto& cases = *static_cast<std::vector<DeepCase>*>(cases_pointer);
+    for (DeepCase& c : cases) {
+        Outcome outcome = Evaluate(c.expression);
+        c.text = outcome.text;
+        c.code = outcome.code;
+    }
+    return nullptr;
+}
+
+TEST(NestingTest, TheDeepestTextsEvaluateOnA64KiBStack) {
+    const std::vector<DeepCase> expected = {
+        {Repeat("(", 127) + "1" + Repeat(")", 127), "1", 0},
+        {Repeat("(", 254) + "1", "Missing \")\"", 7},
+        {Repeat("(", 255), "Expected an expression", 13},
+        {Repeat("-(", 127) + "1", "Missing \")\"", 7},
+        {Repeat("(-", 127) + "1", "Missing \")\"", 7},
+        {Repeat("SIN(", 50) + "0" + Repeat(")", 50), "0", 0},
+        {Repeat("SIN(", 63) + "0", "Missing \")\"", 7},
+        {Repeat("sin (", 51), "Missing \")\"", 7},
+        {"ABS(" + Repeat("(", 250) + "1", "Missing \")\"", 7},
+        {"ABS(" + Repeat("(", 124) + "-1" + Repeat(")", 124) + ")", "1", 0},
+        {Repeat("A(", 127) + "1", "Missing \")\"", 7},
+        {Repeat("1+(", 85), "Expected an expression", 13},
+    };
+    std::vector<DeepCase> cases;
+    for (const DeepCase& c : expected) {
+        ASSERT_LE(c.expression.size(), 255u);
+        cases.push_back({c.expression, "", 99});
+    }
+
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 64 * 1024), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, EvaluateDeepCases, &cases), 0);
+    ASSERT_EQ(pthread_join(thread, nullptr), 0);
+    pthread_attr_destroy(&attributes);
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(cases[i].text, expected[i].text) << expected[i].expression;
+        EXPECT_EQ(cases[i].code, expected[i].code) << expected[i].expression;
+    }
+    EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
+}
+
+}  // namespace
+}  // namespace rivevare
