@@ -84,10 +84,6 @@ static int evaluate(Run *run, const char *expression, char *value) {
         return 0;
     }
     EVALEXPRESSION(&result, expression, &code);
-    if (code == -1) {
-        fail(run, "an expression longer than 255 characters");
-        return 0;
-    }
     if (code != 0) {
         /* A failed evaluation gives the error message instead of a value. */
         fail(run, "%.*s (error %d)", result.length, result.chars, code);

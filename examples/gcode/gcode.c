@@ -42,10 +42,6 @@ static int evaluate(int number, const char *expression, char *value) {
     ShortText result;
     int16_t code = -1;
     EVALEXPRESSION(&result, expression, &code);
-    if (code == -1) {
-        fprintf(stderr, "line %d: a number longer than 255 characters\n", number);
-        return 0;
-    }
     if (code != 0) {
         fprintf(stderr, "line %d: %.*s (error %d)\n", number, result.length, result.chars, code);
         return 0;

@@ -53,7 +53,7 @@ expect 1 "" "line 1: SIN is a built-in function, not a variable" "$basic" "$(pro
 expect 1 "" "line 1: TO is a keyword, not a variable" "$basic" "$(program 'LET TO = 1')"
 expect 1 "" "line 1: '=' is missing after X" "$basic" "$(program 'LET X 1')"
 expect 1 "" "line 1: an expression is missing" "$basic" "$(program 'LET X =')"
-expect 1 "" "line 1: an expression longer than 255 characters" \
+expect 1 "" "line 1: Expression longer than 255 characters (error -1)" \
     "$basic" "$(program "LET X = $(printf '1+%.0s' {1..130})1")"
 expect 1 "x = " "line 1: Divide by Zero (error 14)" "$basic" "$(program 'PRINT "x = "; 1/0')"
 expect 1 "a" "line 1: ';' or ',' is missing before 'b'" "$basic" "$(program 'PRINT "a" "b"')"

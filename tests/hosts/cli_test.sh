@@ -64,7 +64,7 @@ eval_group() {
         "$rivevare" eval 'y+1'
     local long
     long=$(printf '1%.0s' {1..256})
-    expect 1 "" "rivevare eval: $long: longer than 255 characters, not evaluated" \
+    expect 1 "" "rivevare eval: $long: Expression longer than 255 characters (error -1)" \
         "$rivevare" eval "$long"
     expect 0 "40002.5" "" "$rivevare" eval --int n=40000 --real=r=2.5 'n+r'
     expect 0 "255" "" "$rivevare" eval --int 'mask=$FF' mask

@@ -40,10 +40,8 @@ int RunEval(const Invocation& invocation) {
             continue;
         }
         status = kFailed;
-        // Code -1 says only that the expression was too long to be evaluated.
-        std::string message = result.code == -1 ? "longer than 255 characters, not evaluated"
-                                                : ErrorWithCode(result.message, result.code);
-        Report(invocation.command, std::string(expression) + ": " + message);
+        Report(invocation.command,
+               std::string(expression) + ": " + ErrorWithCode(result.message, result.code));
     }
     return status;
 }

@@ -65,10 +65,7 @@ std::optional<Assignment> ParseAssignment(const std::string& line) {
 }
 
 void PrintError(const Evaluation& result) {
-    if (result.code == -1)
-        std::printf("error: longer than 255 characters, not evaluated\n");
-    else
-        std::printf("error %d: %s\n", result.code, result.message.c_str());
+    std::printf("error %d: %s\n", result.code, result.message.c_str());
 }
 
 void Assign(const Assignment& assignment) {
