@@ -12,6 +12,10 @@
 namespace rivevare::cli {
 namespace {
 
+// The width of the class column: "NOT A TOKEN" and "NO KEYWORDS" are the
+// longest names.
+constexpr std::size_t kClassWidth = 11;
+
 constexpr OptionSpec kSpecs[] = {
     {"--keywords", true}, {"--keyword", true}, kIntOption, kRealOption, {"--alpha", false},
 };
@@ -30,7 +34,7 @@ bool PrintTokens(std::string_view line, std::string_view delimiters) {
     int16_t before = 0;
     for (const Token& token : tokens(line)) {
         std::string name = code_string(token.code);
-        if (!token.text.empty()) name.resize(std::max<std::size_t>(name.size(), 11), ' ');
+        if (!token.text.empty()) name.resize(std::max(name.size(), kClassWidth), ' ');
         std::printf("%5d  %6d  %s%s%s\n", StartOf(line, before, delimiters), token.code,
                     name.c_str(), token.text.empty() ? "" : "  ", token.text.c_str());
         if (token.code == NT_NO_KEYWORDS) return false;
