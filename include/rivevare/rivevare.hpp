@@ -6,8 +6,8 @@
  * would for the C call) and go out as std::string; codes stay the library's
  * own numbers, documented in rivevare.h.  Nothing here adds behaviour: no
  * caching, no checks of its own, no exceptions but std::bad_alloc from the
- * strings.  Link with the library as for the C header (rivevare::rivevare,
- * or -lrivevare).
+ * strings.  Needs C++20.  Link with the library as for the C header
+ * (rivevare::rivevare, or -lrivevare).
  *
  *     rivevare::ScriptObject object;             // this thread's script object
  *     rivevare::add_keyword("PRINT", 100);
