@@ -1,5 +1,5 @@
 # The two commands of the README, and a few more for developers.
-#   make run    builds the library and runs the example host
+#   make run    builds the library and runs the example BASIC host on primes.bas
 #   make test   installs what is missing, builds from scratch, runs every test
 #   make bench  builds and runs the benchmarks
 #   make sanitize  the tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)
@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
 BASE_PACKAGES = cmake g++ make
-TEST_PACKAGES = $(BASE_PACKAGES) libgtest-dev libbenchmark-dev
+TEST_PACKAGES = $(BASE_PACKAGES) libgtest-dev libbenchmark-dev libedit-dev pkg-config dpkg-dev file
 BENCH_PEERS = libmuparser-dev libfparser-dev pkg-config
 CLANG_PACKAGES = clang-14 libclang-rt-14-dev
 CLANG = -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
@@ -23,8 +23,8 @@ FUZZ_PARALLEL ?= $(JOBS)
 run:
 	@tools/ensure-deps.sh $(BASE_PACKAGES)
 	@cmake -S . -B $(BUILD) -DRIVEVARE_BUILD_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target show_slot >/dev/null
-	@$(BUILD)/examples/show_slot
+	@cmake --build $(BUILD) -j $(JOBS) --target basic >/dev/null
+	@$(BUILD)/examples/basic examples/basic/primes.bas
 
 test:
 	@tools/ensure-deps.sh $(TEST_PACKAGES)

@@ -53,15 +53,16 @@ std::int64_t TokenizeScript() {
     return tokens;
 }
 
-// bytes_per_second in G/s reads as bytes per nanosecond; ns_per_token is
-// the time of one NEXTTOKEN.
+// bytes_per_second in G/s reads as bytes per nanosecond; per_token is the
+// time of one NEXTTOKEN.
 void BM_NextTokenScript(benchmark::State& state) {
     DefineLanguage(0);
     std::int64_t tokens = 0;
     for (auto _ : state) tokens = TokenizeScript();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * Bytes(Script()));
-    state.counters["ns_per_token"] =
-        benchmark::Counter(static_cast<double>(tokens) * 1e-9,
+    // Seconds per token, shown with its SI prefix (n for nanoseconds).
+    state.counters["per_token"] =
+        benchmark::Counter(static_cast<double>(tokens),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_NextTokenScript);

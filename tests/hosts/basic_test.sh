@@ -1,0 +1,64 @@
+#!/bin/bash
+# The BASIC interpreter: the example scripts print what their .out files
+# hold, and a bad program stops with its line number and the reason.
+#   basic_test.sh BASIC EXAMPLES_DIR
+basic=$1
+examples=$2
+source "$(dirname "$0")/expect.sh"
+
+for script in primes table; do
+    expect_files 0 "$examples/$script.out" /dev/null "$basic" "$examples/$script.bas"
+done
+expect_files 1 "$examples/errors.out" "$examples/errors.err" "$basic" "$examples/errors.bas"
+
+program() { write_file program.bas "$@"; }
+
+# Statements that work.
+expect 0 "1             23" "" "$basic" "$(program 'PRINT 1, 2; 3;')"
+expect 0 "0             0.25          0.5           0.75          1" "" \
+    "$basic" "$(program 'FOR X = 0 TO 1 STEP 0.25' 'PRINT X,' 'NEXT X')"
+expect 0 "5" "" "$basic" "$(program 'FOR I = 5 TO 1' 'PRINT I' 'NEXT')"
+expect 0 "yes" "" "$basic" "$(program 'IF 2 <= 2 THEN PRINT "yes"' 'IF 1 <> 1 THEN PRINT "no"')"
+input=$'4\n' expect 0 $'N? 4\n16' "" "$basic" "$(program 'INPUT "N? "; N' 'PRINT N * N')"
+expect 0 "" "" "$basic" "$(program 'REM: a remark' '' 'Done: END' 'PRINT "not reached"')"
+
+# Errors found while loading.
+expect 2 "" "usage: basic SCRIPT.bas" "$basic"
+expect 1 "" "$work/none.bas: No such file or directory" "$basic" "$work/none.bas"
+expect 1 "" "$work: Is a directory" "$basic" "$work"
+expect 1 "" "line 2: longer than 1023 characters" "$basic" "$(program 'REM' "$(printf '%01024d' 0)")"
+expect 1 "" "line 3: the label A is defined twice" "$basic" "$(program 'A: REM' 'PRINT 1' 'A: REM')"
+expect 1 "" "line 1: '10' cannot be a label" "$basic" "$(program '10: PRINT 1')"
+
+# Errors found while running: the output so far, then the reason.
+expect 1 "" "line 1: 'HELLO' is not a statement" "$basic" "$(program 'HELLO')"
+expect 1 "" "line 1: '+' is not a statement" "$basic" "$(program '+-*/')"
+expect 1 "" "line 1: Nowhere is not a label" "$basic" "$(program 'GOTO Nowhere')"
+expect 1 "" "line 1: a label is missing" "$basic" "$(program 'GOSUB')"
+expect 1 "" "line 1: RETURN without GOSUB" "$basic" "$(program 'RETURN')"
+expect 1 "" "line 1: GOSUB nested more than 32 deep" "$basic" "$(program 'Again: GOSUB Again')"
+expect 1 "" "line 1: NEXT without FOR" "$basic" "$(program 'NEXT')"
+expect 1 "" "line 3: NEXT I does not match FOR J" \
+    "$basic" "$(program 'FOR I = 1 TO 2' 'FOR J = 1 TO 2' 'NEXT I')"
+expect 1 "" "line 1: FOR needs TO" "$basic" "$(program 'FOR I = 1')"
+expect 1 "" "line 2: I is an integer variable and cannot hold 1.5" \
+    "$basic" "$(program 'FOR I = 1 TO 3' 'LET I = 1.5')"
+expect 1 "" "line 1: Identifier is invalid for Variable or Function [X] (error 18)" \
+    "$basic" "$(program 'IF X > 1 THEN END')"
+expect 1 "" 'line 1: IF needs a comparison: = < > <= >= <>' "$basic" "$(program 'IF 1 THEN END')"
+expect 1 "" "line 1: IF needs THEN" "$basic" "$(program 'IF 1 = 1 END')"
+expect 1 "" "line 1: THEN needs a label or a statement" "$basic" "$(program 'IF 1 = 1 THEN')"
+expect 1 "" "line 1: A is a label, not a variable" "$basic" "$(program 'A: LET A = 1')"
+expect 1 "" "line 1: SIN is a built-in function, not a variable" "$basic" "$(program 'LET SIN = 1')"
+expect 1 "" "line 1: TO is a keyword, not a variable" "$basic" "$(program 'LET TO = 1')"
+expect 1 "" "line 1: '=' is missing after X" "$basic" "$(program 'LET X 1')"
+expect 1 "" "line 1: an expression is missing" "$basic" "$(program 'LET X =')"
+expect 1 "" "line 1: Expression longer than 255 characters (error -1)" \
+    "$basic" "$(program "LET X = $(printf '1+%.0s' {1..130})1")"
+expect 1 "x = " "line 1: Divide by Zero (error 14)" "$basic" "$(program 'PRINT "x = "; 1/0')"
+expect 1 "a" "line 1: ';' or ',' is missing before 'b'" "$basic" "$(program 'PRINT "a" "b"')"
+expect 1 "" "line 1: unexpected '5'" "$basic" "$(program 'END 5')"
+input=$'abc\n' expect 1 "? abc" "line 1: INPUT: 'abc' is not a number" "$basic" "$(program 'INPUT N')"
+expect 1 "? " "line 1: INPUT found no more input" "$basic" "$(program 'INPUT N')"
+
+finish

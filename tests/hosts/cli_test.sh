@@ -1,0 +1,254 @@
+#!/bin/bash
+# The rivevare tool: what each command prints, its exit status and its
+# messages, bad arguments and unreadable files included.
+#   cli_test.sh RIVEVARE GROUP
+rivevare=$(realpath "$1")
+group=$2
+source "$(dirname "$0")/expect.sh"
+
+# expect_help COMMAND...: the command prints its help (beginning with its
+# usage line) on the standard output and succeeds.
+expect_help() {
+    local usage=$1
+    shift
+    cases=$((cases + 1))
+    local out
+    out=$("$@" 2>&1)
+    if [ $? != 0 ] || [ "${out%%$'\n'*}" != "$usage" ]; then
+        failures=$((failures + 1))
+        echo "FAILED: $* gave: ${out%%$'\n'*}"
+    fi
+}
+
+# check DESCRIPTION COMMAND...: the command succeeds.
+check() {
+    local description=$1
+    shift
+    cases=$((cases + 1))
+    "$@" && return 0
+    failures=$((failures + 1))
+    echo "FAILED: $description"
+    return 1
+}
+
+usage_group() {
+    expect 2 "" $'rivevare: expected a command\nTry \'rivevare --help\'.' "$rivevare"
+    expect 2 "" $'rivevare: unknown command \'frob\'\nTry \'rivevare --help\'.' "$rivevare" frob
+    expect 2 "" $'rivevare: no help on \'frob\'\nTry \'rivevare --help\'.' "$rivevare" help frob
+    expect 2 "" $'rivevare keywords: expected compile or dump\nTry \'rivevare keywords --help\'.' \
+        "$rivevare" keywords
+    expect 2 "" $'rivevare keywords: unknown subcommand \'frob\'\nTry \'rivevare keywords --help\'.' \
+        "$rivevare" keywords frob
+    expect 0 "rivevare 1.0.0" "" "$rivevare" --version
+    expect_help "Usage: rivevare COMMAND [OPTION]... [ARGUMENT]..." "$rivevare" --help
+    expect_help "Usage: rivevare COMMAND [OPTION]... [ARGUMENT]..." "$rivevare" help
+    expect_help "Usage: rivevare keywords compile LIST.txt OUT.kw | dump FILE.kw" \
+        "$rivevare" keywords --help
+    local command
+    for command in eval test tokens words repl "keywords compile" "keywords dump"; do
+        # shellcheck disable=SC2086
+        local usage
+        usage=$("$rivevare" help $command | head -n 1)
+        expect_help "$usage" "$rivevare" $command --help
+        expect_help "$usage" "$rivevare" $command -h
+        check "usage line of $command: $usage" test "${usage#Usage: rivevare $command}" != "$usage"
+    done
+}
+
+eval_group() {
+    expect 0 "7" "" "$rivevare" eval '1+2*3'
+    expect 0 $'-6\n-6\n0' "" "$rivevare" eval -2*3 -- -2*3 ''
+    expect 1 $'5\n4' "rivevare eval: 1/0: Divide by Zero (error 14)" \
+        "$rivevare" eval '2.5*2' '1/0' 'sqrt(16)'
+    expect 1 "" "rivevare eval: y+1: Identifier is invalid for Variable or Function [Y] (error 18)" \
+        "$rivevare" eval 'y+1'
+    local long
+    long=$(printf '1%.0s' {1..256})
+    expect 1 "" "rivevare eval: $long: Expression longer than 255 characters (error -1)" \
+        "$rivevare" eval "$long"
+    expect 0 "40002.5" "" "$rivevare" eval --int n=40000 --real=r=2.5 'n+r'
+    expect 0 "255" "" "$rivevare" eval --int 'mask=$FF' mask
+    expect 1 "" "rivevare eval: --int n=1.5: the value is not a number of the variable's type (code -6)" \
+        "$rivevare" eval --int n=1.5 n
+    expect 1 "" "rivevare eval: --real a b=1: the name holds a blank or an operator character (code -2)" \
+        "$rivevare" eval --real 'a b=1' 1
+    expect 1 "" "rivevare eval: --real X=2: the name is in use already (code -3)" \
+        "$rivevare" eval --real x=1 --real X=2 x
+    expect 2 "" $'rivevare eval: \'--int n\': expected NAME=VALUE\nTry \'rivevare eval --help\'.' \
+        "$rivevare" eval --int n 1
+    expect 2 "" $'rivevare eval: option \'--int\' needs a value\nTry \'rivevare eval --help\'.' \
+        "$rivevare" eval --int
+    expect 2 "" $'rivevare eval: unknown option \'--frob\'\nTry \'rivevare eval --help\'.' \
+        "$rivevare" eval --frob=1 1
+    expect 2 "" $'rivevare eval: no expression given\nTry \'rivevare eval --help\'.' "$rivevare" eval
+}
+
+test_group() {
+    expect 0 "true" "" "$rivevare" test '1+1' '=' 2
+    expect 0 "false" "" "$rivevare" test 1 '<>' 1
+    expect 0 "true" "" "$rivevare" test --int n=7 'n*n' '>' 40
+    expect 1 "" 'rivevare test: Invalid numeric expression operator "!=" (error -1)' \
+        "$rivevare" test 1 '!=' 1
+    expect 1 "" "rivevare test: Invalid test expression length (error -1)" "$rivevare" test '' = 1
+    expect 1 "" "rivevare test: Divide by Zero (error 14)" "$rivevare" test 1/0 '!=' 1
+    expect 1 "" "rivevare test: not tested: an expression of 256 characters or more, or an operator of 3 or more" \
+        "$rivevare" test 1 '<<=' 1
+    expect 2 "" $'rivevare test: expected LEFT OP RIGHT\nTry \'rivevare test --help\'.' \
+        "$rivevare" test 1 =
+}
+
+tokens_group() {
+    expect 0 "$(cat <<'ROWS'
+    0     101  TOKEN        LET
+    4      -5  VARIABLE     X
+    6      22  OPERATOR     =
+    8     -11  BUILTIN      SQRT
+   12      13  OPERATOR     (
+   13      -9  NUMBER       2
+   14      14  OPERATOR     )
+ROWS
+)" "" "$rivevare" tokens --keyword LET=101 --int X=0 'LET X = SQRT(2)'
+    input=$'PRINT "a b";\r\nsqrt(2)\n' expect 0 "$(cat <<'ROWS'
+    0     100  TOKEN        PRINT
+    6     -10  STRING       a b
+   11       7  OPERATOR     ;
+
+    0     -11  BUILTIN      sqrt
+    4      13  OPERATOR     (
+    5      -9  NUMBER       2
+    6      14  OPERATOR     )
+ROWS
+)" "" "$rivevare" tokens --keyword print=100
+    expect 0 "$(cat <<'ROWS'
+    0      -3  NOT A TOKEN  G
+    1      -9  NUMBER       01
+    3      -5  VARIABLE     X
+    4      -9  NUMBER       10.5
+ROWS
+)" "" "$rivevare" tokens --alpha --keyword GCODE=1000 --real X=0 'G01X10.5'
+    expect 1 "    0      -2  NO KEYWORDS" \
+        "rivevare tokens: no keywords are defined: give --keywords or --keyword" \
+        "$rivevare" tokens 'LET X = 1'
+    expect 1 "" "rivevare tokens: --keyword A B=100: not a keyword name (letters, digits and underscores, not starting with a digit) (code -2)" \
+        "$rivevare" tokens --keyword 'A B=100' x
+    expect 1 "" "rivevare tokens: --keyword X=10: the token is below 32 (code -5)" \
+        "$rivevare" tokens --keyword X=10 x
+    expect 2 "" $'rivevare tokens: \'--keyword PRINT=abc\': expected NAME=TOKEN with a TOKEN from -32768 to 32767\nTry \'rivevare tokens --help\'.' \
+        "$rivevare" tokens --keyword PRINT=abc x
+    expect 2 "" $'rivevare tokens: option \'--alpha\' takes no value\nTry \'rivevare tokens --help\'.' \
+        "$rivevare" tokens --alpha=1 x
+    expect 1 "" "rivevare tokens: $work/none.kw: No such file or directory" \
+        "$rivevare" tokens --keywords "$work/none.kw" x
+    head -c 30 /dev/zero >"$work/short.kw"
+    expect 1 "" "rivevare tokens: $work/short.kw: 30 bytes is not a whole number of 25-byte records" \
+        "$rivevare" tokens --keywords "$work/short.kw" x
+    local long
+    long=$work/$(printf 'k%.0s' {1..80}).kw
+    expect 1 "" "rivevare tokens: $long: the library takes keyword file names of at most 79 characters" \
+        "$rivevare" tokens --keywords "$long" x
+}
+
+words_group() {
+    expect 0 $'  1      0  alpha\n  2      7  beta\n  3     12  gamma' "" \
+        "$rivevare" words $'alpha  beta\tgamma'
+    expect 0 $'  1      0  alpha\n  2      7  beta=2' "" \
+        "$rivevare" words --delimiters ', ' 'alpha, beta=2'
+    expect 0 "" "" "$rivevare" words ''
+    expect 2 "" $'rivevare words: expected one LINE\nTry \'rivevare words --help\'.' "$rivevare" words a b
+    expect 2 "" $'rivevare words: --delimiters needs at least one character\nTry \'rivevare words --help\'.' \
+        "$rivevare" words --delimiters '' x
+}
+
+keywords_group() {
+    cd "$work" || exit 1
+    printf '# the keywords of a small BASIC\nprint 100\r\n\n  LET\t101\nGOTO 300\n' >basic.txt
+    expect 0 "" "" "$rivevare" keywords compile basic.txt basic.kw
+    check "basic.kw holds 3 records" test "$(stat -c %s basic.kw)" = 75
+    expect 0 "$(cat <<'ROWS'
+  1  PRINT                100  0x0000  0x00000000
+  2  LET                  101  0x0000  0x00000000
+  3  GOTO                 300  0x0000  0x00000000
+ROWS
+)" "" "$rivevare" keywords dump basic.kw
+    expect 0 "    0     100  TOKEN        print" "" "$rivevare" tokens --keywords basic.kw print
+
+    printf 'PRINT 100\nprint 101\n1ST 102\nTHIS_NAME_IS_LONGER 103\nFOO 10\nBAR\nBAZ x\n' >bad.txt
+    expect 1 "" "$(cat <<'LINES'
+rivevare keywords compile: bad.txt:2: print: the name stands for a token already (code -3)
+rivevare keywords compile: bad.txt:3: 1ST: not a keyword name (letters, digits and underscores, not starting with a digit) (code -2)
+rivevare keywords compile: bad.txt:4: THIS_NAME_IS_LONGER: the name is longer than 16 characters (code -4)
+rivevare keywords compile: bad.txt:5: FOO: the token is below 32 (code -5)
+rivevare keywords compile: bad.txt:6: expected NAME TOKEN
+rivevare keywords compile: bad.txt:7: the token 'x' is not a number from -32768 to 32767
+LINES
+)" "$rivevare" keywords compile bad.txt bad.kw
+    check "bad.kw is not written" test ! -e bad.kw
+    printf '# nothing\n' >empty.txt
+    expect 1 "" "rivevare keywords compile: empty.txt: no keywords, nothing written" \
+        "$rivevare" keywords compile empty.txt empty.kw
+    expect 1 "" "rivevare keywords compile: none.txt: cannot be read: No such file or directory" \
+        "$rivevare" keywords compile none.txt out.kw
+    expect 1 "" "rivevare keywords compile: no/such/dir.kw: could not be written" \
+        "$rivevare" keywords compile basic.txt no/such/dir.kw
+    expect 2 "" $'rivevare keywords compile: expected LIST.txt OUT.kw\nTry \'rivevare keywords compile --help\'.' \
+        "$rivevare" keywords compile basic.txt
+
+    # A record written by another program: a length byte above 16, the two
+    # fields the library carries, a byte that is not printable.
+    printf '\x14ABCDEFGHIJKLMNOP\x64\x01\x34\x12\x78\x56\x34\x12' >other.kw
+    printf '\x02A\x01ZZZZZZZZZZZZZZ\xff\xff\x00\x00\x00\x00\x00\x00' >>other.kw
+    expect 0 $'  1  ABCDEFGHIJKLMNOP     356  0x1234  0x12345678\n  2  A\\x01                 -1  0x0000  0x00000000' "" \
+        "$rivevare" keywords dump other.kw
+    head -c 30 /dev/zero >short.kw
+    expect 1 "" "rivevare keywords dump: short.kw: 30 bytes is not a whole number of 25-byte records" \
+        "$rivevare" keywords dump short.kw
+    expect 1 "" "rivevare keywords dump: none.kw: cannot be read: No such file or directory" \
+        "$rivevare" keywords dump none.kw
+    expect 1 "" "rivevare keywords dump: .: cannot be read: Is a directory" \
+        "$rivevare" keywords dump .
+    expect 0 "" "" "$rivevare" keywords dump /dev/null
+}
+
+repl_group() {
+    input=$'1+2\nlet x = 2.5\nx*2\nLET y = x + 1\n:vars\n1/0\nlet sin = 1\nlet = 3\nlet z =\nlet 1a = 2\nfoo\n\n:bogus\n:quit\n3\n' \
+        expect 0 "$(cat <<'LINES'
+3
+X = 2.5
+5
+Y = 3.5
+X = 2.5
+Y = 3.5
+error 14: Divide by Zero
+error: sin is a built-in function
+error: expected let NAME = EXPR, with a NAME of letters, digits and underscores
+error: expected an expression after '='
+error: expected let NAME = EXPR, with a NAME of letters, digits and underscores
+error 18: Identifier is invalid for Variable or Function [FOO]
+unknown command :bogus; :help lists the forms
+LINES
+)" "" "$rivevare" repl
+    input=$':vars\n:help\n' expect 0 "$(cat <<'LINES'
+no variables
+let NAME = EXPR   stores the value of EXPR in the real variable NAME
+EXPR              prints the value of EXPR, or its error
+:vars             lists the variables with their values
+:help             lists these forms
+:quit             ends, as does the end of the input
+LINES
+)" "" "$rivevare" repl
+    expect 2 "" $'rivevare repl: takes no arguments\nTry \'rivevare repl --help\'.' "$rivevare" repl x
+
+    # On a terminal (script(1) gives it one) lines are edited: the up arrow
+    # brings back the last line, which is evaluated again.
+    if command -v script >/dev/null; then
+        local transcript
+        transcript=$(printf '1+2\n\033[A\n:quit\n' |
+            timeout 60 script -qec "$rivevare repl" /dev/null | tr -d '\r')
+        check "line editing" test "$(grep -c '^3$' <<<"$transcript")" = 2 -a \
+            "$(grep -c '^rivevare 1.0.0 calculator' <<<"$transcript")" = 1 ||
+            printf '%s\n' "$transcript" | sed 's/^/    /'
+    fi
+}
+
+"${group}_group"
+finish

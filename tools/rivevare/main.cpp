@@ -1,0 +1,63 @@
+// rivevare: the calls of librivevare from the command line.
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "commands.h"
+#include "help.h"
+
+namespace {
+
+using namespace rivevare::cli;
+
+struct Command {
+    std::string_view name;
+    int (*run)(const Invocation&);
+};
+
+constexpr Command kCommands[] = {
+    {"eval", RunEval},   {"test", RunTest},
+    {"tokens", RunTokens}, {"words", RunWords},
+    {"keywords compile", RunKeywordsCompile}, {"keywords dump", RunKeywordsDump},
+    {"repl", RunRepl},
+};
+
+bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+int RunKeywords(std::span<const std::string_view> args) {
+    if (args.empty()) return UsageError("keywords", "expected compile or dump");
+    if (IsHelp(args[0])) return ShowHelp("keywords");
+    for (const Command& command : kCommands)
+        if (command.name == "keywords " + std::string(args[0]))
+            return command.run({command.name, args.subspan(1)});
+    return UsageError("keywords", "unknown subcommand '" + std::string(args[0]) + "'");
+}
+
+int Run(std::span<const std::string_view> args) {
+    if (args.empty()) return UsageError("", "expected a command");
+    std::string_view first = args[0];
+    if (IsHelp(first)) return ShowHelp("");
+    if (first == "--version") {
+        std::printf("rivevare %s\n", std::string(Version()).c_str());
+        return kSuccess;
+    }
+    if (first == "help") {
+        if (args.size() == 1) return ShowHelp("");
+        std::string topic(args[1]);
+        if (args.size() == 3) topic += " " + std::string(args[2]);
+        if (args.size() > 3 || FindHelp(topic) == nullptr)
+            return UsageError("", "no help on '" + topic + "'");
+        return ShowHelp(topic);
+    }
+    if (first == "keywords") return RunKeywords(args.subspan(1));
+    for (const Command& command : kCommands)
+        if (command.name == first) return command.run({command.name, args.subspan(1)});
+    return UsageError("", "unknown command '" + std::string(first) + "'");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    return Run(args);
+}

@@ -1,0 +1,117 @@
+// rivevare tokens: the rows of NEXTTOKEN for each line.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <rivevare/rivevare.hpp>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "keyword_files.h"
+
+namespace rivevare::cli {
+namespace {
+
+// The width of the class column: "NOT A TOKEN" and "NO KEYWORDS" are the
+// longest names.
+constexpr std::size_t kClassWidth = 11;
+
+constexpr OptionSpec kSpecs[] = {
+    {"--keywords", true}, {"--keyword", true}, kIntOption, kRealOption, {"--alpha", false},
+};
+
+// NEXTTOKEN skips the token delimiters before a token; its start is the first
+// other character from the position the call began at.
+int StartOf(std::string_view line, int16_t from, std::string_view delimiters) {
+    if (from < 0) return from;
+    std::size_t start = static_cast<std::size_t>(from);
+    while (start < line.size() && delimiters.find(line[start]) != std::string_view::npos) ++start;
+    return static_cast<int>(start);
+}
+
+// Prints the rows of one line; false when the object had no keywords.
+bool PrintTokens(std::string_view line, std::string_view delimiters) {
+    int16_t before = 0;
+    for (const Token& token : tokens(line)) {
+        std::string name = code_string(token.code);
+        if (!token.text.empty()) name.resize(std::max(name.size(), kClassWidth), ' ');
+        std::printf("%5d  %6d  %s%s%s\n", StartOf(line, before, delimiters), token.code,
+                    name.c_str(), token.text.empty() ? "" : "  ", token.text.c_str());
+        if (token.code == NT_NO_KEYWORDS) return false;
+        before = token.pos;
+    }
+    return true;
+}
+
+std::optional<int> DefineKeywords(std::string_view command, const ParsedArgs& parsed) {
+    for (const auto& [option, value] : parsed.options) {
+        if (option != "--keyword") continue;
+        auto assignment = SplitAssignment(value);
+        if (!assignment || !ParseInt16(assignment->second))
+            return UsageError(command, "'--keyword " + std::string(value) +
+                                           "': expected NAME=TOKEN with a TOKEN from -32768 to 32767");
+    }
+    for (const auto& [option, value] : parsed.options) {
+        if (option != "--keywords") continue;
+        if (std::optional<std::string> problem = LoadKeywordFile(value)) {
+            Report(command, *problem);
+            return kFailed;
+        }
+    }
+    for (const auto& [option, value] : parsed.options) {
+        if (option != "--keyword") continue;
+        auto [name, token] = *SplitAssignment(value);
+        int16_t code = add_keyword(name, *ParseInt16(token));
+        if (code < 0) {
+            Report(command, "--keyword " + std::string(value) + ": " +
+                                std::string(KeywordRefusal(code)) + " (code " +
+                                std::to_string(code) + ")");
+            return kFailed;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> InputLines(const ParsedArgs& parsed) {
+    std::vector<std::string> lines(parsed.operands.begin(), parsed.operands.end());
+    if (!lines.empty()) return lines;
+    for (std::string line; std::getline(std::cin, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+int RunTokens(const Invocation& invocation) {
+    std::optional<ParsedArgs> parsed = ParseArgs(invocation, kSpecs);
+    if (!parsed) return kUsage;
+    if (parsed->help) return ShowHelp(invocation.command);
+
+    ScriptObject object;
+    if (!object) {
+        Report(invocation.command, "no script object could be created");
+        return kFailed;
+    }
+    if (std::optional<int> status = DefineKeywords(invocation.command, *parsed)) return *status;
+    if (std::optional<int> status = AddVariableOptions(invocation.command, *parsed)) return *status;
+    for (const auto& option : parsed->options)
+        if (option.first == "--alpha") set_alpha_mode(true);
+
+    std::string delimiters = token_delimiters();
+    bool keywords_known = true;
+    bool first = true;
+    for (const std::string& line : InputLines(*parsed)) {
+        if (!first) std::printf("\n");
+        first = false;
+        keywords_known = PrintTokens(line, delimiters) && keywords_known;
+    }
+    if (!keywords_known) {
+        Report(invocation.command, "no keywords are defined: give --keywords or --keyword");
+        return kFailed;
+    }
+    return kSuccess;
+}
+
+}  // namespace rivevare::cli
