@@ -1,9 +1,11 @@
 // EVALEXPRESSION on a fixed set of expressions, next to muparser and fparser
 // parsing and evaluating the same texts from scratch (each peer's figure
 // includes formatting its double with 8 fixed decimals).  After the runs a
-// side-by-side table of ns per call and the geometric mean of the ratios.
+// side-by-side table of ns per call and the geometric mean of the ratios
+// (run with --benchmark_repetitions=N for medians).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -127,23 +129,36 @@ struct FParser {
 };
 #endif
 
-// Keeps each run's time per iteration in ns, by benchmark name.
+// Keeps each run's time per iteration in ns, by benchmark name; with
+// --benchmark_repetitions the table shows the median of the repetitions,
+// which a noisy machine disturbs far less than their mean.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0) continue;
-            ns_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred) continue;
+            // Only the aggregates arrive with --benchmark_report_aggregates_only.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians_[run.run_name.str()] = run.GetAdjustedRealTime();
+            } else if (run.run_type == Run::RT_Iteration && run.iterations != 0) {
+                ns_[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
+            }
         }
     }
     double Ns(const std::string& name) const {
+        if (auto median = medians_.find(name); median != medians_.end()) return median->second;
         auto found = ns_.find(name);
-        return found != ns_.end() ? found->second : 0;
+        if (found == ns_.end()) return 0;
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        std::size_t middle = times.size() / 2;
+        return times.size() % 2 != 0 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
     }
 
 private:
-    std::map<std::string, double> ns_;
+    std::map<std::string, std::vector<double>> ns_;
+    std::map<std::string, double> medians_;
 };
 
 std::string Name(const char* engine, const Expression& e) { return std::string(engine) + "/" + e.label; }
