@@ -1,0 +1,162 @@
+// A Real6 held in one machine word, the form in which the arithmetic runs:
+// byte i of the six in bits 8i to 8i + 7, so the exponent byte is the low
+// byte, the fraction above it and the sign in bit 47.  A word passes between
+// functions in a register, where a six-byte struct would go through memory
+// byte by byte and the wide load that puts it together would wait.
+//
+// The operations here give the same results as those of text/real6.h, which
+// are written over them: rounded to the nearest Real6, halfway cases away
+// from zero, a result below 2^-128 zero, and every zero made as a zero word.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "text/real6.h"
+
+namespace rivevare::text {
+
+struct RealWord {
+    std::uint64_t bits;  // the six bytes; the bits above them are zero, but for kOverflowWord
+};
+
+constexpr int kSignificandBits = 40;
+constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << (kSignificandBits - 1);
+// The value of a nonzero Real6 is significand * 2^(exponent byte - kExponentBias):
+// 129 for the bias and 39 for the fraction bits below the point.
+constexpr int kExponentBias = 168;
+
+constexpr std::uint64_t kExponentMask = 0xFF;
+constexpr int kFractionShift = 8;
+constexpr std::uint64_t kSignMask = std::uint64_t{1} << 47;
+constexpr std::uint64_t kSixBytes = (std::uint64_t{1} << 48) - 1;
+
+constexpr RealWord kZeroWord{0};
+// What an operation gives when its result would be above the largest Real6:
+// a bit beyond the six bytes, which are zero.
+constexpr RealWord kOverflowWord{std::uint64_t{1} << 48};
+
+constexpr bool IsOverflow(RealWord word) noexcept { return word.bits > kSixBytes; }
+
+// The six bytes as a word and back; on a little-endian machine plain copies.
+inline RealWord WordOf(Real6 value) noexcept {
+    std::uint64_t bits = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&bits, value.bytes, sizeof value.bytes);
+    } else {
+        for (int i = 5; i >= 0; --i) bits = (bits << 8) | value.bytes[i];
+    }
+    return RealWord{bits};
+}
+
+inline Real6 RealOf(RealWord word) noexcept {
+    Real6 value;
+    std::uint64_t bits = word.bits;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(value.bytes, &bits, sizeof value.bytes);
+    } else {
+        for (auto& byte : value.bytes) {
+            byte = static_cast<std::uint8_t>(bits);
+            bits >>= 8;
+        }
+    }
+    return value;
+}
+
+constexpr int ExponentByte(RealWord word) noexcept { return static_cast<int>(word.bits & kExponentMask); }
+// Exponent byte 0, whatever the other bytes hold.
+constexpr bool IsZero(RealWord word) noexcept { return ExponentByte(word) == 0; }
+constexpr bool SignBitSet(RealWord word) noexcept { return (word.bits & kSignMask) != 0; }
+constexpr bool IsNegative(RealWord word) noexcept { return !IsZero(word) && SignBitSet(word); }
+constexpr bool IsPositive(RealWord word) noexcept { return !IsZero(word) && !SignBitSet(word); }
+// Flips the sign; a zero gives the zero word.
+constexpr RealWord Negate(RealWord word) noexcept {
+    return IsZero(word) ? kZeroWord : RealWord{word.bits ^ kSignMask};
+}
+
+// The significand with its leading 1, in [2^39, 2^40), of a nonzero word.
+constexpr std::uint64_t Significand(RealWord word) noexcept {
+    return ((word.bits >> kFractionShift) & (kLeadingBit - 1)) | kLeadingBit;
+}
+// The power of two of the significand's unit, of a nonzero word.
+constexpr int BinaryExponent(RealWord word) noexcept { return ExponentByte(word) - kExponentBias; }
+
+// The exponent byte above the fraction: ordered as the magnitudes are, 0 for zero.
+constexpr std::uint64_t MagnitudeKey(RealWord word) noexcept {
+    if (IsZero(word)) return 0;
+    return (word.bits & kExponentMask) << 39 | ((word.bits >> kFractionShift) & (kLeadingBit - 1));
+}
+
+// -1, 0 or 1 as a is below, equal to or above b; all zeros are equal.
+constexpr int Compare(RealWord a, RealWord b) noexcept {
+    auto key_a = static_cast<std::int64_t>(MagnitudeKey(a));
+    auto key_b = static_cast<std::int64_t>(MagnitudeKey(b));
+    if (SignBitSet(a)) key_a = -key_a;
+    if (SignBitSet(b)) key_b = -key_b;
+    return key_a < key_b ? -1 : key_a > key_b ? 1 : 0;
+}
+
+constexpr RealWord Pack(bool negative, int exponent_byte, std::uint64_t significand) noexcept {
+    return RealWord{static_cast<std::uint64_t>(exponent_byte) | (significand - kLeadingBit) << kFractionShift |
+                    (negative ? kSignMask : 0)};
+}
+
+// (-1)^negative * magnitude * 2^exponent rounded to the nearest Real6,
+// halfway cases away from zero.  The rounding looks at the bit just below
+// the 40 kept ones and at nothing lower: on a magnitude the part dropped is
+// at least half a unit exactly when that bit is 1.  So magnitude may be the
+// exact value or any floor of it that keeps at least 41 bits; the result is
+// the exactly rounded one either way.  A rounded result below 2^-128 is the
+// zero word; one above the largest Real6 is kOverflowWord.
+constexpr RealWord RoundWord(bool negative, std::uint64_t magnitude, int exponent) noexcept {
+    if (magnitude == 0) return kZeroWord;
+    int leading_zeros = std::countl_zero(magnitude);
+    std::uint64_t top = magnitude << leading_zeros;
+    // The 40 bits from bit 63 down, plus the round bit below them.
+    constexpr int kDropped = 64 - kSignificandBits;
+    std::uint64_t significand = (top >> kDropped) + ((top >> (kDropped - 1)) & 1);
+    int exponent_byte = exponent - leading_zeros + kDropped + kExponentBias;
+    if (significand >> kSignificandBits != 0) {
+        significand >>= 1;
+        ++exponent_byte;
+    }
+    if (exponent_byte < 1) return kZeroWord;
+    if (exponent_byte > 255) return kOverflowWord;
+    return Pack(negative, exponent_byte, significand);
+}
+
+// The exact result rounded once.  A zero operand: a + 0 and 0 + a give a as
+// it is, 0 * b and 0 / b give zero; a result that cancels to zero is zero.
+// Above the largest Real6, and for a zero divisor, kOverflowWord.
+RealWord Add(RealWord a, RealWord b) noexcept;
+RealWord Subtract(RealWord a, RealWord b) noexcept;
+RealWord Multiply(RealWord a, RealWord b) noexcept;
+RealWord Divide(RealWord a, RealWord b) noexcept;
+
+RealWord WordFromInt32(std::int32_t value) noexcept;  // exact
+
+// Exact: every Real6 is a double.  A zero gives +0.
+inline double ToDouble(RealWord word) noexcept {
+    if (IsZero(word)) return 0.0;
+    // The 39 fraction bits at the top of the double's 52, the exponent rebiased.
+    constexpr int kDoubleBias = 1023;
+    constexpr int kFractionPlace = 52 - (kSignificandBits - 1);
+    std::uint64_t fraction = (word.bits >> kFractionShift) & (kLeadingBit - 1);
+    auto exponent = static_cast<std::uint64_t>(ExponentByte(word) - 129 + kDoubleBias);
+    std::uint64_t sign = SignBitSet(word) ? std::uint64_t{1} << 63 : 0;
+    return std::bit_cast<double>(sign | exponent << 52 | fraction << kFractionPlace);
+}
+
+// The double rounded once to Real6; an infinity or a NaN gives kOverflowWord.
+inline RealWord WordFromDouble(double value) noexcept {
+    auto bits = std::bit_cast<std::uint64_t>(value);
+    constexpr std::uint64_t kFractionBits = (std::uint64_t{1} << 52) - 1;
+    int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0x7FF) return kOverflowWord;
+    // Zeros and subnormals, all far below 2^-128, round to zero.
+    if (biased == 0) return kZeroWord;
+    return RoundWord(bits >> 63 != 0, (bits & kFractionBits) | (kFractionBits + 1), biased - 1023 - 52);
+}
+
+}  // namespace rivevare::text
