@@ -5,34 +5,50 @@
 //
 // The four operations round through the Real6 arithmetic.  The estimates of a
 // result's decimal exponent that decide between zero, a result and an
-// overflow are logarithms taken in long double from the exact operands.  The
-// standard functions (arctangent, cosine, exponential, logarithm, sine,
-// square root) are computed in long double from the exact argument and
-// rounded once to the nearest Real6.
+// overflow are read off the exponent bytes where those alone settle them,
+// and are otherwise logarithms taken in long double from the exact operands.
+// The standard functions (arctangent, cosine, exponential, logarithm, sine,
+// square root) are computed in double from the exact argument (every Real6
+// is a double) and rounded once to the nearest Real6.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "text/real6.h"
+#include "text/real6_word.h"
 
 namespace rivevare::eval {
 
-// A value of the evaluator: a Real6 held as one word.  GCC moves a bare
-// six-byte struct between functions byte by byte through the stack, and the
-// loads that put it together again stall; a union one word wide travels in a
-// register.  Only `real` is ever read; `word` is there for the width.
-union Value {
-    std::uint64_t word;
+// A value of the evaluator: a Real6 and two zero bytes, so that it is one
+// word wide and travels in a register.  That word is the RealWord of the
+// arithmetic.
+struct Value {
     Real6 real;
+    std::uint16_t high;  // always zero
 };
-inline Value Held(Real6 real) noexcept {
-    Value value;
-    value.real = real;
-    return value;
+static_assert(sizeof(Value) == sizeof(std::uint64_t));
+
+inline text::RealWord WordOf(Value value) noexcept {
+    if constexpr (std::endian::native == std::endian::little) {
+        return std::bit_cast<text::RealWord>(value);
+    } else {
+        return text::WordOf(value.real);
+    }
 }
-constexpr Value kZeroValue{.real = {}};
+// The six bytes of word; kOverflowWord gives zero.
+inline Value ValueOf(text::RealWord word) noexcept {
+    word.bits &= text::kSixBytes;
+    if constexpr (std::endian::native == std::endian::little) {
+        return std::bit_cast<Value>(word);
+    } else {
+        return Value{text::RealOf(word), 0};
+    }
+}
+inline Value Held(Real6 real) noexcept { return Value{real, 0}; }
+constexpr Value kZeroValue{{}, 0};
 
 // A Real6 in memory as a value, read in two loads as wide as the four-byte
 // and two-byte stores that write one, so that neither load waits for them.
@@ -41,10 +57,7 @@ inline Value Loaded(const Real6& real) noexcept {
     std::uint16_t high;
     std::memcpy(&low, real.bytes, sizeof low);
     std::memcpy(&high, real.bytes + sizeof low, sizeof high);
-    std::uint64_t word = low | static_cast<std::uint64_t>(high) << 32;
-    Value value;
-    std::memcpy(&value, &word, sizeof value);
-    return value;
+    return ValueOf(text::RealWord{low | static_cast<std::uint64_t>(high) << 32});
 }
 
 // One argument of a built-in function call, on the library heap.  The cells
@@ -59,7 +72,7 @@ struct ArgumentCell {
 // caller releases it like any other.
 bool PushArgument(ArgumentCell*& stack, Value value) noexcept;
 // Takes the top cell's value and releases the cell; the stack is not empty.
-Real6 PopArgument(ArgumentCell*& stack) noexcept;
+Value PopArgument(ArgumentCell*& stack) noexcept;
 // Releases every cell still on the stack.
 void ReleaseArguments(ArgumentCell*& stack) noexcept;
 

@@ -108,7 +108,7 @@ Value ReadStoreValue(std::uint8_t type) {
     }
     auto bits = static_cast<std::uint32_t>(block[0]) | static_cast<std::uint32_t>(block[1]) << 8 |
                 static_cast<std::uint32_t>(block[2]) << 16 | static_cast<std::uint32_t>(block[3]) << 24;
-    return Held(FromInt32(static_cast<std::int32_t>(bits)));
+    return ValueOf(text::WordFromInt32(static_cast<std::int32_t>(bits)));
 }
 
 // A name that is not a built-in function: a numeric variable of the store.
@@ -224,7 +224,7 @@ Value ParseExpression() noexcept {
     if (!negative) Accept('+');
     Value value = ParseTerm();
     if (EvalErrorPending()) return value;
-    if (negative) value = Held(Negate(value.real));
+    if (negative) value = ValueOf(Negate(WordOf(value)));
     return MoreTerms(value);
 }
 

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "text/real6.h"
 
@@ -40,9 +41,9 @@ constexpr RealWord kOverflowWord{std::uint64_t{1} << 48};
 constexpr bool IsOverflow(RealWord word) noexcept { return word.bits > kSixBytes; }
 
 // The six bytes as a word and back; on a little-endian machine plain copies.
-inline RealWord WordOf(Real6 value) noexcept {
+constexpr RealWord WordOf(Real6 value) noexcept {
     std::uint64_t bits = 0;
-    if constexpr (std::endian::native == std::endian::little) {
+    if (std::endian::native == std::endian::little && !std::is_constant_evaluated()) {
         std::memcpy(&bits, value.bytes, sizeof value.bytes);
     } else {
         for (int i = 5; i >= 0; --i) bits = (bits << 8) | value.bytes[i];
