@@ -280,13 +280,14 @@ TEST(NumberTextTest, RealTextsReadAtTheEndsOfTheRange) {
 }
 
 // Texts exactly halfway between two neighbouring values go to the one away
-// from zero; a text a little nearer either one goes to that one.
-TEST(NumberTextTest, HalfwayTextsRoundAwayFromZero) {
-    std::mt19937_64 random(99);
+// from zero; a text a little nearer either one goes to that one.  The lower
+// neighbour's exponent is drawn from exponents values from lowest, and the
+// texts take the first forms of WriteDecimal's three.
+void CheckHalfwayTexts(std::uint64_t seed, int lowest, int exponents, int forms) {
+    std::mt19937_64 random(seed);
     for (int i = 0; i < 20000; ++i) {
         std::uint64_t significand = i < 2 ? kHigh - 1 : kLow | (random() & (kLow - 1));
-        // Halfway points have at most 35 fraction digits, and the ones above stay below 2^121.
-        int exponent = static_cast<int>(random() % 116) - 34;
+        int exponent = static_cast<int>(random() % exponents) + lowest;
         Decimal exact = DecimalOf(2 * significand + 1, exponent - 1);
         BigInteger scaled;
         for (char c : exact.digits) AppendDigit(scaled, c);
@@ -297,14 +298,60 @@ TEST(NumberTextTest, HalfwayTextsRoundAwayFromZero) {
             Real6 low = PackReal(negative, exponent + 168, significand);
             Real6 high = significand + 1 == kHigh ? PackReal(negative, exponent + 169, kLow)
                                                   : PackReal(negative, exponent + 168, significand + 1);
-            std::string text = WriteDecimal(negative, exact, i);
+            std::string text = WriteDecimal(negative, exact, i % forms);
             EXPECT_TRUE(SameBytes(Read(text), high)) << text;
-            text = WriteDecimal(negative, below, i + 1);
+            text = WriteDecimal(negative, below, (i + 1) % forms);
             EXPECT_TRUE(SameBytes(Read(text), low)) << text;
-            text = WriteDecimal(negative, above, i + 2);
+            text = WriteDecimal(negative, above, (i + 2) % forms);
             EXPECT_TRUE(SameBytes(Read(text), high)) << text;
         }
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+TEST(NumberTextTest, HalfwayTextsRoundAwayFromZero) {
+    // Halfway points have at most 35 fraction digits, and the ones above stay below 2^121.
+    CheckHalfwayTexts(99, -34, 116, 3);
+}
+
+// Halfway points of exponents -5 to 14 and the texts next to them have at
+// most 18 digits, as short texts with a point.
+TEST(NumberTextTest, ShortHalfwayTextsRoundAwayFromZero) { CheckHalfwayTexts(98, -4, 20, 1); }
+
+// Digits with a point or none and nothing else, as scripts mostly write
+// them: up to 18 digits they are read by a reader of their own, beyond by
+// the general one.
+TEST(NumberTextTest, ShortTextsRoundExactly) {
+    std::vector<std::string> texts = {
+        "999999999999999999", "9999999999999999999", "100000000000000000", "1000000000000000000",
+        "0.00000000000000001", ".000000000000000001", "-.000000000000000001", "99999999.9999999999",
+        "000000000000000000", "-0.0", "5.", "-.5", "+.25", "123456.789", "987.654321", "0.001",
+    };
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 100000; ++i) {
+        int length = 1 + static_cast<int>(random() % 20);
+        std::string digits;
+        for (int d = 0; d < length; ++d) digits.push_back(static_cast<char>('0' + random() % 10));
+        // A point before any digit, between two, after the last, or none.
+        auto point = static_cast<std::size_t>(random() % (length + 2));
+        std::string text = point <= digits.size() ? digits.substr(0, point) + "." + digits.substr(point) : digits;
+        texts.push_back((random() % 2 != 0 ? "-" : "") + text);
+    }
+    for (const std::string& text : texts) {
+        Real6 expected = ExactDecimal(text[0] == '+' ? text.substr(1) : text).value;
+        Real6 value{{1, 2, 3, 4, 5, 6}};
+        EXPECT_EQ(TextToReal(text, value), 0) << text;
+        EXPECT_TRUE(SameBytes(value, expected)) << text << " gives " << Hex(value);
+        text::RealWord word{~std::uint64_t{0}};
+        EXPECT_TRUE(ParseReal(text, word)) << text;
+        EXPECT_TRUE(SameBytes(text::RealOf(word), expected)) << text;
+        EXPECT_EQ(word.bits >> 48, 0u) << text;
         if (HasFailure()) return;
+    }
+    for (const char* failing : {"", "-", "1.2.3", "1e64", "1,5", "1 ", "2e"}) {
+        text::RealWord word{~std::uint64_t{0}};
+        EXPECT_FALSE(ParseReal(failing, word)) << failing;
+        EXPECT_EQ(word.bits, 0u) << failing;
     }
 }
 

@@ -65,9 +65,9 @@ void SkipBlanks() {
             if (!Accept('+')) Accept('-');
         }
     }
-    Real6 value;
+    text::RealWord value;
     if (!ParseReal(Since(start), value)) RaiseEvalError(Since(start), kErrorSyntax);
-    return Loaded(value);
+    return ValueOf(value);
 }
 
 // The identifier's characters, upper-cased in place by the ASCII rule.

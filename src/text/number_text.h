@@ -7,6 +7,7 @@
 
 #include "rivevare/rivevare.h"
 #include "text/real6.h"
+#include "text/real6_word.h"
 
 namespace rivevare {
 
@@ -30,6 +31,8 @@ std::int16_t TextToReal(std::string_view text, Real6& value) noexcept;
 
 // TextToReal as a success flag; value is zero on failure.
 bool ParseReal(std::string_view text, Real6& value) noexcept;
+// The same giving the value as a word, the form the evaluator computes in.
+bool ParseReal(std::string_view text, text::RealWord& word) noexcept;
 
 // Fixed notation with decimals digits after the point (0 to 11; others are
 // taken as the nearer end): at most 11 significant digits, taken from the

@@ -2,6 +2,7 @@
 #include "text/decimal_scaling.h"
 #include "text/integer_reader.h"
 #include "text/number_text.h"
+#include "text/real6_word.h"
 
 namespace rivevare {
 namespace text {
@@ -86,14 +87,73 @@ std::size_t ReadReal(std::string_view text, Real6& value) noexcept {
     return ScaleDecimal(negative, significand.Value(), static_cast<int>(scale), value) ? 0 : end + 1;
 }
 
+// The short texts that scripts mostly write: an optional sign, then digits
+// with at most one point among them, at least one and at most
+// kShortDigits of them, and nothing else.  Such a text is never out of the
+// range, and its value is read here with one division; any other text is
+// left to ReadReal.
+constexpr int kShortDigits = 18;
+
+// The digits S (below 10^18) and the k digits after the point give S / 10^k
+// = S / 5^k * 2^-k.  With 5^k below 2^42 the floor of S * 2^j / 5^k, for j
+// that puts the quotient in (2^41, 2^43), is exact (FloorQuotient) and keeps
+// the round bit, so rounding it is exact too.
+bool ReadShortDecimal(std::string_view text, RealWord& word) noexcept {
+    const char* next = text.data();
+    const char* end = next + text.size();
+    bool negative = false;
+    if (next != end && (*next == '-' || *next == '+')) negative = *next++ == '-';
+    std::uint64_t significand = 0;
+    int digits = 0;
+    int point = -1;  // the digits before the point, -1 without one
+    for (; next != end; ++next) {
+        auto digit = static_cast<unsigned>(*next - '0');
+        if (digit <= 9) {
+            significand = significand * 10 + digit;  // wraps only beyond kShortDigits
+            ++digits;
+        } else if (*next == '.' && point < 0) {
+            point = digits;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > kShortDigits) return false;
+    int places = point < 0 ? 0 : digits - point;
+    if (significand == 0) {
+        word = kZeroWord;
+    } else if (places == 0) {
+        word = RoundWord(negative, significand, 0);
+    } else {
+        auto power = static_cast<std::uint64_t>(kPowersOfFive[places]);
+        int shift = 2 + kSignificandBits + BitLength(power) - BitLength(significand);
+        // A shift to the right is a floor first: the floor of a floor is the floor.
+        std::uint64_t quotient = shift >= 0 ? FloorQuotient(significand, shift, power)
+                                            : FloorQuotient(significand >> -shift, 0, power);
+        word = RoundWord(negative, quotient, -shift - places);
+    }
+    return true;
+}
+
 }  // namespace
 }  // namespace text
 
 std::int16_t TextToReal(std::string_view text, Real6& value) noexcept {
+    if (text::RealWord word; text::ReadShortDecimal(text, word)) {
+        value = text::RealOf(word);
+        return 0;
+    }
     value = kRealZero;
     return text::PositionResult(text::ReadReal(text, value));
 }
 
 bool ParseReal(std::string_view text, Real6& value) noexcept { return TextToReal(text, value) == 0; }
+
+bool ParseReal(std::string_view text, text::RealWord& word) noexcept {
+    if (text::ReadShortDecimal(text, word)) return true;
+    Real6 value = kRealZero;
+    bool read = text::ReadReal(text, value) == 0;
+    word = text::WordOf(value);
+    return read;
+}
 
 }  // namespace rivevare
