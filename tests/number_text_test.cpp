@@ -538,5 +538,55 @@ TEST(NumberTextTest, FixedNotationMatchesTheExactExpansion) {
     }
 }
 
+// RealToDisplayText against the fixed notation of the rules, trimmed.  Below
+// 10^11 it has a writer of its own, whose edges are the powers of ten (from
+// 10^3 on it rounds at the 11th digit instead of the 8th decimal) and the
+// halfway points at the last printed place.
+std::string ReferenceDisplay(Real6 value) {
+    std::string text = ReferenceFixed((value.bytes[5] & 0x80) != 0, ReferenceLeading(value), 8);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// The value steps Real6 values away from value, a nonzero one of the same sign.
+Real6 Step(Real6 value, int steps) {
+    ReferenceParts parts = PartsOf(value);
+    std::uint64_t key = (static_cast<std::uint64_t>(value.bytes[0]) << 39) + (parts.significand - kLow) + steps;
+    return PackReal(parts.negative, static_cast<int>(key >> 39), kLow | (key & (kLow - 1)));
+}
+
+TEST(NumberTextTest, DisplayTextMatchesTheExactExpansion) {
+    std::vector<Real6> values = {kRealZero, Real6{{0, 0, 0, 0, 0, 0x80}}, kSmallest, kLargest};
+    std::mt19937_64 random(17);
+    for (bool negative : {false, true}) {
+        const char* sign = negative ? "-" : "";
+        for (int power = -12; power <= 13; ++power) {
+            Real6 nearest = ExactDecimal(sign + std::string("1e") + std::to_string(power)).value;
+            for (int steps = -3; steps <= 3; ++steps) values.push_back(Step(nearest, steps));
+        }
+        // Halfway at the last place printed, and both neighbours of the nearest value.
+        for (int i = 0; i < 3000; ++i) {
+            int digits = 1 + static_cast<int>(random() % 11);
+            std::string text = std::to_string(random() % 100000000000ull).substr(0, digits) + "5e" +
+                               std::to_string(-9 + static_cast<int>(random() % 12) - (i % 3 == 0 ? 0 : digits));
+            Real6 nearest = ExactDecimal(sign + text).value;
+            if (IsZero(nearest)) continue;
+            for (int steps = -1; steps <= 1; ++steps) values.push_back(Step(nearest, steps));
+        }
+        for (std::uint64_t power : {std::uint64_t{1} << 39, std::uint64_t{1} << 40, std::uint64_t{512}}) {
+            Real6 nearest = ExactDecimal(sign + std::to_string(power)).value;
+            for (int steps = -2; steps <= 2; ++steps) values.push_back(Step(nearest, steps));
+        }
+    }
+    for (int i = 0; i < 200000; ++i) {
+        std::uint64_t bits = random();
+        values.push_back(PackReal((bits >> 63) != 0, static_cast<int>(1 + (bits >> 40) % 175), kLow | (bits & (kLow - 1))));
+    }
+    for (Real6 value : values) {
+        ASSERT_EQ(Display(value), ReferenceDisplay(value)) << Hex(value);
+    }
+}
+
 }  // namespace
 }  // namespace rivevare

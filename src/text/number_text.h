@@ -47,6 +47,7 @@ void TrimRealText(ShortText& text) noexcept;
 
 // RealToText with 8 decimals, then TrimRealText.
 void RealToDisplayText(Real6 value, ShortText& text) noexcept;
+void RealToDisplayText(text::RealWord value, ShortText& text) noexcept;
 
 // "-" for a negative value, then the decimal digits; no leading blanks or zeros.
 void IntegerToText(std::int32_t value, ShortText& text) noexcept;

@@ -5,6 +5,7 @@
 #include "text/decimal_scaling.h"
 #include "text/number_text.h"
 #include "text/real6_parts.h"
+#include "text/real6_word.h"
 
 namespace rivevare {
 namespace text {
@@ -92,6 +93,82 @@ bool HasPoint(const char* chars, std::size_t length) noexcept {
     return false;
 }
 
+// Writes the count lowest decimal digits of value, with leading zeros.
+void WriteDigits(std::uint64_t value, int count, char* out) noexcept {
+    for (; count >= 2; count -= 2) {
+        std::memcpy(out + count - 2, &kDigitPairs[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (count == 1) out[0] = static_cast<char>('0' + value % 10);
+}
+
+int DigitCount(std::uint64_t value) noexcept {
+    int count = 1;
+    while (count < kMaxPowerOfTen128 && value >= kPowersOfTen[count]) ++count;
+    return count;
+}
+
+// The display text of a magnitude below 10^11, the values that results
+// mostly have.  The rules round once, half up, at the 8th decimal or at the
+// 11th significant digit, whichever comes first, and look at the single
+// digit after it, which for such a value is always among the 12 leading
+// digits they start from.  So the printed digits are P = floor(|v| * 10^m +
+// 1/2) with m = 8 below 1000 and m = 10 - E from there, E being the decimal
+// exponent of |v|; P is made exactly from the significand with one 128-bit
+// product.  The text is P with m decimals, trimmed.  False for a larger
+// value, which the general writer takes.
+constexpr int kDisplayDecimals = 8;
+constexpr int kShortDisplayLimit = 11;  // 10^11
+constexpr int kFullDecimalsLimit = 3;   // 10^3
+
+// The magnitude keys of 10^3 to 10^11, which are Real6 values exactly.
+constexpr std::array<std::uint64_t, kShortDisplayLimit - kFullDecimalsLimit + 1> kPowerOfTenKeys = [] {
+    std::array<std::uint64_t, kShortDisplayLimit - kFullDecimalsLimit + 1> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i] = MagnitudeKey(RoundWord(false, static_cast<std::uint64_t>(kPowersOfTen[kFullDecimalsLimit + i]), 0));
+    }
+    return keys;
+}();
+
+bool WriteShortDisplay(RealWord word, ShortText& text) noexcept {
+    std::uint64_t key = MagnitudeKey(word);
+    if (key >= kPowerOfTenKeys.back()) return false;
+    int decimals = kDisplayDecimals;
+    if (key >= kPowerOfTenKeys.front()) {
+        int exponent = kFullDecimalsLimit;
+        while (key >= kPowerOfTenKeys[exponent + 1 - kFullDecimalsLimit]) ++exponent;
+        decimals = kMaxPrintedDigits - 1 - exponent;
+    }
+    // |v| = significand / 2^places, places > 2 below 10^11; from 2^68 on,
+    // P is zero, since significand * 10^8 is below 2^67.
+    std::uint64_t printed = 0;
+    int places = -BinaryExponent(word);
+    if (!IsZero(word) && places < 68) {
+        uint128 scaled = static_cast<uint128>(Significand(word)) * static_cast<std::uint64_t>(kPowersOfTen[decimals]);
+        printed = static_cast<std::uint64_t>((scaled + (uint128{1} << (places - 1))) >> places);
+    }
+    auto unit = static_cast<std::uint64_t>(kPowersOfTen[decimals]);
+    std::uint64_t integer = printed / unit;
+    std::uint64_t fraction = printed % unit;
+    std::size_t length = 0;
+    if (SignBitSet(word)) text.chars[length++] = '-';
+    int integer_digits = DigitCount(integer);
+    WriteDigits(integer, integer_digits, text.chars + length);
+    length += static_cast<std::size_t>(integer_digits);
+    if (fraction != 0) {
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --decimals;
+        }
+        text.chars[length++] = '.';
+        WriteDigits(fraction, decimals, text.chars + length);
+        length += static_cast<std::size_t>(decimals);
+    }
+    text.chars[length] = '\0';
+    text.length = static_cast<std::uint8_t>(length);
+    return true;
+}
+
 }  // namespace
 }  // namespace text
 
@@ -123,9 +200,12 @@ void TrimRealText(ShortText& text) noexcept {
     text.chars[end] = '\0';
 }
 
-void RealToDisplayText(Real6 value, ShortText& text) noexcept {
-    RealToText(value, 8, text);
+void RealToDisplayText(text::RealWord value, ShortText& text) noexcept {
+    if (text::WriteShortDisplay(value, text)) return;
+    RealToText(text::RealOf(value), text::kDisplayDecimals, text);
     TrimRealText(text);
 }
+
+void RealToDisplayText(Real6 value, ShortText& text) noexcept { RealToDisplayText(text::WordOf(value), text); }
 
 }  // namespace rivevare
