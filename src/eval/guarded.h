@@ -50,15 +50,17 @@ inline Value ValueOf(text::RealWord word) noexcept {
 inline Value Held(Real6 real) noexcept { return Value{real, 0}; }
 constexpr Value kZeroValue{{}, 0};
 
-// A Real6 in memory as a value, read in two loads as wide as the four-byte
-// and two-byte stores that write one, so that neither load waits for them.
-inline Value Loaded(const Real6& real) noexcept {
+// The six bytes of a Real6 in memory as a value, read in two loads as wide
+// as the four-byte and two-byte stores that write one, so that neither load
+// waits for them.
+inline Value Loaded(const std::uint8_t* bytes) noexcept {
     std::uint32_t low;
     std::uint16_t high;
-    std::memcpy(&low, real.bytes, sizeof low);
-    std::memcpy(&high, real.bytes + sizeof low, sizeof high);
+    std::memcpy(&low, bytes, sizeof low);
+    std::memcpy(&high, bytes + sizeof low, sizeof high);
     return ValueOf(text::RealWord{low | static_cast<std::uint64_t>(high) << 32});
 }
+inline Value Loaded(const Real6& real) noexcept { return Loaded(real.bytes); }
 
 // One argument of a built-in function call, on the library heap.  The cells
 // of one call form a stack whose top is the argument pushed last.

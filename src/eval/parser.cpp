@@ -1,5 +1,6 @@
 #include "eval/parser.h"
 
+#include <array>
 #include <cstring>
 
 #include "eval/eval_error.h"
@@ -22,8 +23,8 @@ Value ParseExpression() noexcept;
 
 // ---- Reading characters ----------------------------------------------------
 
-bool Exhausted() { return scan.position >= scan.length; }
-char Current() { return scan.text.chars[scan.position]; }
+bool Exhausted() { return scan.next == scan.end; }
+char Current() { return *scan.next; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsIdentifierStart(char c) { return c == '_' || platform::IsCharAlpha(c); }
@@ -33,12 +34,8 @@ bool IsIdentifierChar(char upper) { return upper == '_' || platform::IsCharAlpha
 // True when the next character is c; it is then consumed.
 bool Accept(char c) {
     if (Exhausted() || Current() != c) return false;
-    ++scan.position;
+    ++scan.next;
     return true;
-}
-
-std::string_view Since(std::uint16_t start) {
-    return std::string_view(scan.text.chars + start, scan.position - start);
 }
 
 Value Fail(std::int16_t code) {
@@ -47,38 +44,66 @@ Value Fail(std::int16_t code) {
 }
 
 void SkipBlanks() {
-    while (!Exhausted() && IsBlank(Current())) ++scan.position;
+    char* next = scan.next;
+    while (next != scan.end && IsBlank(*next)) ++next;
+    scan.next = next;
 }
 
 // ---- Operands --------------------------------------------------------------
 
+// The end of the number text from start: digits and points, where every
+// digit or point may be followed by "E" or "e" and that in turn by "+" or
+// "-".  The form is judged by the conversion, which sees the text as written.
+char* NumberEnd(char* start) {
+    char* next = start;
+    char* end = scan.end;
+    while (next != end && (IsDigit(*next) || *next == '.')) {
+        ++next;
+        if (next != end && (*next == 'E' || *next == 'e')) {
+            ++next;
+            if (next != end && (*next == '+' || *next == '-')) ++next;
+        }
+    }
+    return next;
+}
+
 // number = ( digit | "." ) { digit | "." }, where every digit or "." may be
 //          followed by "E" or "e" and that in turn by "+" or "-".
-// The form is judged by the conversion, which sees the text as written.
+// Most numbers are short decimals, read in one pass: when their digits end
+// at a character that cannot continue a number text, they are the whole of
+// it.  Any other number text goes to the conversion as written.
 // The operands are kept out of line so that the frames of the levels, which
 // recur once per nesting, stay small.
 [[gnu::noinline]] Value ParseNumber() {
-    std::uint16_t start = scan.position;
-    while (!Exhausted() && (IsDigit(Current()) || Current() == '.')) {
-        ++scan.position;
-        if (Accept('E') || Accept('e')) {
-            if (!Accept('+')) Accept('-');
-        }
-    }
+    char* start = scan.next;
     text::RealWord value;
-    if (!ParseReal(Since(start), value)) RaiseEvalError(Since(start), kErrorSyntax);
+    const char* stop = text::ReadShortDecimal(start, scan.end, value);
+    if (stop != nullptr && (stop == scan.end || (*stop != '.' && *stop != 'E' && *stop != 'e'))) {
+        scan.next = start + (stop - start);
+        return ValueOf(value);
+    }
+    scan.next = NumberEnd(start);
+    std::string_view number(start, static_cast<std::size_t>(scan.next - start));
+    if (!ParseReal(number, value)) RaiseEvalError(number, kErrorSyntax);
     return ValueOf(value);
 }
 
-// The identifier's characters, upper-cased in place by the ASCII rule.
-std::string_view CollectName() {
-    std::uint16_t start = scan.position;
-    while (!Exhausted()) {
-        char upper = AsciiUpper(Current());
+// The identifier's characters from the current one, upper-cased in place by
+// the ASCII rule.  stored tells whether the platform's upper-casing leaves
+// them as they are, which makes the name's first 16 characters the name as
+// the variables store it.
+std::string_view CollectName(bool& stored) {
+    char* start = scan.next;
+    char* next = start;
+    stored = true;
+    for (; next != scan.end; ++next) {
+        char upper = AsciiUpper(*next);
         if (!IsIdentifierChar(upper)) break;
-        scan.text.chars[scan.position++] = upper;
+        *next = upper;
+        stored = stored && platform::AnsiUpper(upper) == upper;
     }
-    return Since(start);
+    scan.next = next;
+    return std::string_view(start, static_cast<std::size_t>(next - start));
 }
 
 // arguments = expression { "," expression } ")", after the "(".
@@ -99,44 +124,57 @@ void ReadArguments(std::string_view name, ArgumentCell*& arguments) {
     if (!closed) RaiseEvalError({}, kErrorMissingParenthesis);
 }
 
-Value ReadStoreValue(std::uint8_t type) {
-    const std::uint8_t* block = vars::FoundValue(Working().Symbols);
-    if (type == vars::kStoreReal) {
-        Real6 value;
-        std::memcpy(value.bytes, block, sizeof value.bytes);
-        return Loaded(value);
+// The built-in names as keys: their bytes, first in the low byte, and their
+// length in the top byte.  Every one has 2 to 6 characters.
+constexpr std::size_t kLongestBuiltin = 6;
+
+constexpr std::uint64_t NameKey(std::string_view name) {
+    std::uint64_t key = static_cast<std::uint64_t>(name.size()) << 56;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
     }
+    return key;
+}
+
+constexpr auto kBuiltinKeys = [] {
+    std::array<std::uint64_t, tokens::kBuiltinNames.size()> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = NameKey(tokens::kBuiltinNames[i]);
+    return keys;
+}();
+
+// The number (1 to 9) of the built-in function name is, or 0.
+int BuiltinNumber(std::string_view name) {
+    if (name.size() > kLongestBuiltin) return 0;
+    std::uint64_t key = NameKey(name);
+    for (std::size_t i = 0; i < kBuiltinKeys.size(); ++i) {
+        if (key == kBuiltinKeys[i]) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+Value ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
+    if (type == vars::kStoreReal) return Loaded(block);
     auto bits = static_cast<std::uint32_t>(block[0]) | static_cast<std::uint32_t>(block[1]) << 8 |
                 static_cast<std::uint32_t>(block[2]) << 16 | static_cast<std::uint32_t>(block[3]) << 24;
     return ValueOf(text::WordFromInt32(static_cast<std::int32_t>(bits)));
 }
 
 // A name that is not a built-in function: a numeric variable of the store.
-// The store's cache, filled by the lookup, answers the type, the kind and
-// the value block without a further search.
-Value ReadVariable(std::string_view name, const ArgumentCell* arguments) {
-    std::int16_t index = vars::FindVariable(name);
+// A name found in the store is in the store's cache, which gives its type,
+// its kind and its value block without a further search.
+Value ReadVariable(std::string_view name, bool stored, const ArgumentCell* arguments) {
+    std::int16_t index =
+        stored ? vars::FindStoredVariable(Cut(name, kMaxNameLength)) : vars::FindVariable(name);
     if (index == -1) {
         RaiseEvalError(name, kErrorUnknownIdentifier);
         return kZeroValue;
     }
     if (index != kInSymbolStore) return Fail(kErrorTypeMismatch);
-    vars::SymbolStore& store = Working().Symbols;
-    std::uint8_t type = vars::ValueTypeOf(store, name);
+    const vars::SymbolNode& found = Working().Symbols.FoundCopy;
+    std::uint8_t type = found.ValueType;
     if (type != vars::kStoreInteger && type != vars::kStoreReal) return Fail(kErrorTypeMismatch);
-    if (vars::KindOf(store, name) == vars::kKindVariable && arguments != nullptr) {
-        return Fail(kErrorParametersNotAllowed);
-    }
-    return ReadStoreValue(type);
-}
-
-Value Resolve(std::string_view name, ArgumentCell*& arguments) {
-    int number = 1;
-    for (std::string_view builtin : tokens::kBuiltinNames) {
-        if (name == builtin) return CallBuiltin(number, arguments, name);
-        ++number;
-    }
-    return ReadVariable(name, arguments);
+    if (found.Kind == vars::kKindVariable && arguments != nullptr) return Fail(kErrorParametersNotAllowed);
+    return ReadStoreValue(type, found.Value);
 }
 
 // identifier = start { character } [ "(" arguments ]
@@ -144,13 +182,17 @@ Value Resolve(std::string_view name, ArgumentCell*& arguments) {
 // any other name is read as a variable.  The argument cells are released
 // whatever happened.
 [[gnu::noinline]] Value ParseIdentifier() {
-    std::string_view name = CollectName();
+    bool stored = true;
+    std::string_view name = CollectName(stored);
     ArgumentCell* arguments = nullptr;
     SkipBlanks();
     if (Accept('(')) ReadArguments(name, arguments);
     Value value = kZeroValue;
-    if (!EvalErrorPending()) value = Resolve(name, arguments);
-    ReleaseArguments(arguments);
+    if (!EvalErrorPending()) {
+        int number = BuiltinNumber(name);
+        value = number != 0 ? CallBuiltin(number, arguments, name) : ReadVariable(name, stored, arguments);
+    }
+    if (arguments != nullptr) ReleaseArguments(arguments);
     return EvalErrorPending() ? kZeroValue : value;
 }
 
@@ -165,7 +207,7 @@ Value ParseFactor() {
     if (Exhausted()) return Fail(kErrorExpectedFactor);
     char c = Current();
     if (c == '(') {
-        ++scan.position;
+        ++scan.next;
         Value value = ParseExpression();
         if (EvalErrorPending()) return value;
         SkipBlanks();
@@ -183,7 +225,7 @@ Value ParseFactor() {
         if (Exhausted()) break;
         char op = Current();
         if (op != '*' && op != '/') break;
-        ++scan.position;
+        ++scan.next;
         Value right = ParseFactor();
         if (EvalErrorPending()) break;
         value = op == '*' ? GuardedMultiply(value, right) : GuardedDivide(value, right);
@@ -207,7 +249,7 @@ Value ParseTerm() {
         if (Exhausted()) return value;
         char op = Current();
         if (op != '+' && op != '-') return value;
-        ++scan.position;
+        ++scan.next;
         Value right = ParseTerm();
         if (EvalErrorPending()) return value;
         value = op == '+' ? GuardedAdd(value, right) : GuardedSubtract(value, right);
@@ -234,24 +276,25 @@ Value ParseExpression() noexcept {
 // wrong with it.  No element of an expression can hold one, so a text that
 // parses holds none: the search is made only after a failure, whose error
 // it then replaces.  Nothing else of a failed evaluation can be seen.
-bool EvaluateText(std::string_view text, Real6& value) noexcept {
+bool EvaluateText(std::string_view text, text::RealWord& value) noexcept {
     DropEvalError();
-    value = kRealZero;
-    Assign(scan.text, text);
-    scan.length = scan.text.length;
-    scan.position = 0;
-    if (scan.length == 0) return true;
+    value = text::kZeroWord;
+    std::size_t length = Cut(text, kMaxExpressionLength).size();
+    if (length == 0) return true;
+    std::memcpy(scan.text, text.data(), length);
+    scan.next = scan.text;
+    scan.end = scan.text + length;
 
     Value result = ParseExpression();
     if (!EvalErrorPending()) {
         SkipBlanks();
         if (Exhausted()) {
-            value = result.real;
+            value = WordOf(result);
             return true;
         }
         RaiseEvalError({}, kErrorTrailingCharacters);
     }
-    if (View(scan.text).find('=') != std::string_view::npos) RaiseEvalError({}, kErrorEquate);
+    if (std::memchr(scan.text, '=', length) != nullptr) RaiseEvalError({}, kErrorEquate);
     return false;
 }
 

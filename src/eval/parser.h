@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "rivevare/rivevare.h"
-#include "text/real6.h"
+#include "frame/limits.h"
+#include "text/real6_word.h"
 
 namespace rivevare::eval {
 
@@ -16,9 +16,9 @@ namespace rivevare::eval {
 // mean nothing between evaluations.  Identifiers are upper-cased in place in
 // this copy as they are read, so that a name is a view of it.
 struct EvalScanState {
-    ShortText text;
-    std::uint16_t position;  // the next character, counted from 0
-    std::uint16_t length;    // the text is exhausted when position reaches it
+    char text[kMaxExpressionLength];
+    char* next;  // the next character
+    char* end;   // the text is exhausted when next reaches it
 };
 
 // Evaluates text (at most 255 characters; more are never read).  Drops any
@@ -30,6 +30,6 @@ struct EvalScanState {
 // kept: every text evaluates or fails with its error.  A level of nesting
 // takes three frames of a few words each (about 128 bytes with GCC -O2), so
 // the deepest text fits a 64 KiB thread stack with room to spare.
-bool EvaluateText(std::string_view text, Real6& value) noexcept;
+bool EvaluateText(std::string_view text, text::RealWord& value) noexcept;
 
 }  // namespace rivevare::eval

@@ -90,22 +90,33 @@ std::size_t ReadReal(std::string_view text, Real6& value) noexcept {
 // The short texts that scripts mostly write: an optional sign, then digits
 // with at most one point among them, at least one and at most
 // kShortDigits of them, and nothing else.  Such a text is never out of the
-// range, and its value is read here with one division; any other text is
+// range, and ReadShortDecimal reads it with one division; any other text is
 // left to ReadReal.
 constexpr int kShortDigits = 18;
+
+bool ReadShortText(std::string_view text, RealWord& word) noexcept {
+    const char* next = text.data();
+    const char* end = next + text.size();
+    bool negative = next != end && *next == '-';
+    if (next != end && (*next == '-' || *next == '+')) ++next;
+    const char* stop = ReadShortDecimal(next, end, word);
+    if (stop == nullptr || stop != end) return false;
+    if (negative) word = Negate(word);
+    return true;
+}
+
+}  // namespace
 
 // The digits S (below 10^18) and the k digits after the point give S / 10^k
 // = S / 5^k * 2^-k.  With 5^k below 2^42 the floor of S * 2^j / 5^k, for j
 // that puts the quotient in (2^41, 2^43), is exact (FloorQuotient) and keeps
-// the round bit, so rounding it is exact too.
-bool ReadShortDecimal(std::string_view text, RealWord& word) noexcept {
-    const char* next = text.data();
-    const char* end = next + text.size();
-    bool negative = false;
-    if (next != end && (*next == '-' || *next == '+')) negative = *next++ == '-';
+// the round bit, so rounding it is exact too.  A negative value is rounded
+// as its magnitude, which rounding to nearest allows.
+const char* ReadShortDecimal(const char* begin, const char* end, RealWord& word) noexcept {
     std::uint64_t significand = 0;
     int digits = 0;
     int point = -1;  // the digits before the point, -1 without one
+    const char* next = begin;
     for (; next != end; ++next) {
         auto digit = static_cast<unsigned>(*next - '0');
         if (digit <= 9) {
@@ -114,31 +125,30 @@ bool ReadShortDecimal(std::string_view text, RealWord& word) noexcept {
         } else if (*next == '.' && point < 0) {
             point = digits;
         } else {
-            return false;
+            break;
         }
     }
-    if (digits == 0 || digits > kShortDigits) return false;
+    if (digits == 0 || digits > kShortDigits) return nullptr;
     int places = point < 0 ? 0 : digits - point;
     if (significand == 0) {
         word = kZeroWord;
     } else if (places == 0) {
-        word = RoundWord(negative, significand, 0);
+        word = RoundWord(false, significand, 0);
     } else {
         auto power = static_cast<std::uint64_t>(kPowersOfFive[places]);
         int shift = 2 + kSignificandBits + BitLength(power) - BitLength(significand);
         // A shift to the right is a floor first: the floor of a floor is the floor.
         std::uint64_t quotient = shift >= 0 ? FloorQuotient(significand, shift, power)
                                             : FloorQuotient(significand >> -shift, 0, power);
-        word = RoundWord(negative, quotient, -shift - places);
+        word = RoundWord(false, quotient, -shift - places);
     }
-    return true;
+    return next;
 }
 
-}  // namespace
 }  // namespace text
 
 std::int16_t TextToReal(std::string_view text, Real6& value) noexcept {
-    if (text::RealWord word; text::ReadShortDecimal(text, word)) {
+    if (text::RealWord word; text::ReadShortText(text, word)) {
         value = text::RealOf(word);
         return 0;
     }
@@ -149,7 +159,7 @@ std::int16_t TextToReal(std::string_view text, Real6& value) noexcept {
 bool ParseReal(std::string_view text, Real6& value) noexcept { return TextToReal(text, value) == 0; }
 
 bool ParseReal(std::string_view text, text::RealWord& word) noexcept {
-    if (text::ReadShortDecimal(text, word)) return true;
+    if (text::ReadShortText(text, word)) return true;
     Real6 value = kRealZero;
     bool read = text::ReadReal(text, value) == 0;
     word = text::WordOf(value);
