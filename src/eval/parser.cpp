@@ -281,7 +281,7 @@ bool EvaluateText(std::string_view text, text::RealWord& value) noexcept {
     value = text::kZeroWord;
     std::size_t length = Cut(text, kMaxExpressionLength).size();
     if (length == 0) return true;
-    std::memcpy(scan.text, text.data(), length);
+    std::memmove(scan.text, text.data(), length);
     scan.next = scan.text;
     scan.end = scan.text + length;
 

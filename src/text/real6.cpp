@@ -58,9 +58,13 @@ RealWord Divide(RealWord a, RealWord b) noexcept {
     if (IsZero(b)) return kOverflowWord;
     if (IsZero(a)) return kZeroWord;
     // The quotient of the significands scaled by 2^42 lies in (2^41, 2^43):
-    // its floor keeps the round bit, so rounding it is exact.
+    // its floor keeps the round bit, so rounding it is exact.  The double
+    // quotient of the exact significands is rounded once.
     constexpr int kScale = kSignificandBits + 2;
-    std::uint64_t quotient = FloorQuotient(Significand(a), kScale, Significand(b));
+    std::uint64_t x = Significand(a);
+    std::uint64_t y = Significand(b);
+    double estimate = static_cast<double>(x) / static_cast<double>(y) * PowerOfTwo(kScale);
+    std::uint64_t quotient = SettleFloor(estimate, x, kScale, y);
     return RoundWord(SignBitSet(a) != SignBitSet(b), quotient, BinaryExponent(a) - BinaryExponent(b) - kScale);
 }
 

@@ -1,4 +1,6 @@
 // Real texts: sign, digits with an optional point, an optional exponent.
+#include <array>
+
 #include "text/decimal_scaling.h"
 #include "text/integer_reader.h"
 #include "text/number_text.h"
@@ -90,9 +92,16 @@ std::size_t ReadReal(std::string_view text, Real6& value) noexcept {
 // The short texts that scripts mostly write: an optional sign, then digits
 // with at most one point among them, at least one and at most
 // kShortDigits of them, and nothing else.  Such a text is never out of the
-// range, and ReadShortDecimal reads it with one division; any other text is
-// left to ReadReal.
+// range, and ReadShortDecimal reads it with one multiplication and one
+// exact correction; any other text is left to ReadReal.
 constexpr int kShortDigits = 18;
+
+// 1 / 5^k as the nearest double, for k up to kShortDigits.
+constexpr auto kInversePowersOfFive = [] {
+    std::array<double, kShortDigits + 1> inverses{};
+    for (std::size_t k = 0; k < inverses.size(); ++k) inverses[k] = 1.0 / static_cast<double>(kPowersOfFive[k]);
+    return inverses;
+}();
 
 bool ReadShortText(std::string_view text, RealWord& word) noexcept {
     const char* next = text.data();
@@ -109,9 +118,10 @@ bool ReadShortText(std::string_view text, RealWord& word) noexcept {
 
 // The digits S (below 10^18) and the k digits after the point give S / 10^k
 // = S / 5^k * 2^-k.  With 5^k below 2^42 the floor of S * 2^j / 5^k, for j
-// that puts the quotient in (2^41, 2^43), is exact (FloorQuotient) and keeps
-// the round bit, so rounding it is exact too.  A negative value is rounded
-// as its magnitude, which rounding to nearest allows.
+// that puts the quotient in (2^41, 2^43), is exact (SettleFloor, from an
+// estimate rounded three times) and keeps the round bit, so rounding it is
+// exact too.  A negative value is rounded as its magnitude, which rounding
+// to nearest allows.
 const char* ReadShortDecimal(const char* begin, const char* end, RealWord& word) noexcept {
     std::uint64_t significand = 0;
     int digits = 0;
@@ -137,9 +147,10 @@ const char* ReadShortDecimal(const char* begin, const char* end, RealWord& word)
     } else {
         auto power = static_cast<std::uint64_t>(kPowersOfFive[places]);
         int shift = 2 + kSignificandBits + BitLength(power) - BitLength(significand);
+        double estimate = static_cast<double>(significand) * kInversePowersOfFive[places] * PowerOfTwo(shift);
         // A shift to the right is a floor first: the floor of a floor is the floor.
-        std::uint64_t quotient = shift >= 0 ? FloorQuotient(significand, shift, power)
-                                            : FloorQuotient(significand >> -shift, 0, power);
+        std::uint64_t quotient = shift >= 0 ? SettleFloor(estimate, significand, shift, power)
+                                            : SettleFloor(estimate, significand >> -shift, 0, power);
         word = RoundWord(false, quotient, -shift - places);
     }
     return next;

@@ -147,9 +147,11 @@ bool WriteShortDisplay(RealWord word, ShortText& text) noexcept {
         uint128 scaled = static_cast<uint128>(Significand(word)) * static_cast<std::uint64_t>(kPowersOfTen[decimals]);
         printed = static_cast<std::uint64_t>((scaled + (uint128{1} << (places - 1))) >> places);
     }
-    auto unit = static_cast<std::uint64_t>(kPowersOfTen[decimals]);
-    std::uint64_t integer = printed / unit;
-    std::uint64_t fraction = printed % unit;
+    // Below 1000, the usual case, the unit is a constant, which spares a division.
+    constexpr auto kFullUnit = static_cast<std::uint64_t>(kPowersOfTen[kDisplayDecimals]);
+    auto unit = decimals == kDisplayDecimals ? kFullUnit : static_cast<std::uint64_t>(kPowersOfTen[decimals]);
+    std::uint64_t integer = decimals == kDisplayDecimals ? printed / kFullUnit : printed / unit;
+    std::uint64_t fraction = printed - integer * unit;
     std::size_t length = 0;
     if (SignBitSet(word)) text.chars[length++] = '-';
     int integer_digits = DigitCount(integer);
