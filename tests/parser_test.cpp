@@ -189,6 +189,11 @@ TEST_F(VariablesTest, ReadsIntegerAndRealVariables) {
         {"SQRT(R*BIG/10)", "100", 0},
         {"abcdefghijklmnopQRS*4", "1", 0},
         {"OTHERKIND(1,2)", "7", 0},
+        // Names read again in one evaluation, short and long, beyond the first few.
+        {"r*r+r", "8.75", 0},
+        {"BIG+NEG+R+MAXINT+MININT+BIG+r+neg", "-59996", 0},
+        {"abcdefghijklmnopQRS+ABCDEFGHIJKLMNOP", "0.5", 0},
+        {"OTHERKIND+OTHERKIND(1)", "14", 0},
     });
 }
 
@@ -204,6 +209,9 @@ TEST_F(VariablesTest, RefusesWhatIsNotANumericVariable) {
         {"SIN", "Parameter missing [SIN]", 2},
         {"R(1", "Missing \")\"", 7},
         {"RR", "Identifier is invalid for Variable or Function [RR]", 18},
+        {"R+R(1)", "Parameters not allowed", 10},
+        {"T+T", "Type Mismatch", 8},
+        {"RR+R+RR", "Identifier is invalid for Variable or Function [RR]", 18},
     });
 }
 

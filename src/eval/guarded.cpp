@@ -9,8 +9,6 @@
 namespace rivevare::eval {
 namespace {
 
-using text::RealWord;
-
 // Built-in function numbers, in the order of the built-in name table.
 enum Builtin { kAbs = 1, kArctan, kCos, kExp, kLn, kPiFunction, kSin, kSqr, kSqrt };
 
@@ -60,51 +58,52 @@ bool BothSmall(RealWord a, RealWord b) {
 }
 
 constexpr RealWord kSumLimitWord = text::WordOf(kSumLimit);
+constexpr RealWord kPiWord = text::WordOf(kPi);
 
-Value Raise(std::string_view detail, std::int16_t code) {
+RealWord Raise(std::string_view detail, std::int16_t code) {
     RaiseEvalError(detail, code);
-    return kZeroValue;
+    return text::kZeroWord;
 }
 
-Value Rounded(double value) { return ValueOf(text::WordFromDouble(value)); }
+RealWord Rounded(double value) { return text::WordFromDouble(value); }
 
 // Below 2^6 the exponential's estimate a / ln 10 is surely inside the range.
 constexpr int kSmallExponentArgument = 134;
 
 // The rules of the one-argument functions, a being the argument.
-Value Exp(RealWord a, std::string_view name) {
+RealWord Exp(RealWord a, std::string_view name) {
     if (ExponentByte(a) < kSmallExponentArgument) return Rounded(std::exp(ToDouble(a)));
     switch (JudgeEstimate(ToLongDouble(text::RealOf(a)) / kLnTen)) {
-        case Magnitude::kFlushed: return kZeroValue;
+        case Magnitude::kFlushed: return text::kZeroWord;
         case Magnitude::kComputed: return Rounded(std::exp(ToDouble(a)));
         case Magnitude::kOverflow: break;
     }
     return Raise(name, kErrorOverflow);
 }
 
-Value Sqr(RealWord a, std::string_view name) {
-    if (IsZero(a)) return kZeroValue;
+RealWord Sqr(RealWord a, std::string_view name) {
+    if (IsZero(a)) return text::kZeroWord;
     switch (ProductMagnitude(a, a)) {
-        case Magnitude::kFlushed: return kZeroValue;
-        case Magnitude::kComputed: return ValueOf(Multiply(a, a));
+        case Magnitude::kFlushed: return text::kZeroWord;
+        case Magnitude::kComputed: return Multiply(a, a);
         case Magnitude::kOverflow: break;
     }
     return Raise(name, kErrorOverflow);
 }
 
-Value Ln(RealWord a, std::string_view name) {
+RealWord Ln(RealWord a, std::string_view name) {
     if (IsPositive(a)) return Rounded(std::log(ToDouble(a)));
     return Raise(name, kErrorInvalidParameter);
 }
 
-Value Sqrt(RealWord a, std::string_view name) {
+RealWord Sqrt(RealWord a, std::string_view name) {
     if (!IsNegative(a)) return Rounded(std::sqrt(ToDouble(a)));
     return Raise(name, kErrorInvalidParameter);
 }
 
-Value ApplyOneArgument(int number, RealWord a, std::string_view name) {
+RealWord ApplyOneArgument(int number, RealWord a, std::string_view name) {
     switch (number) {
-        case kAbs: return ValueOf(IsNegative(a) ? Negate(a) : a);
+        case kAbs: return IsNegative(a) ? Negate(a) : a;
         case kArctan: return Rounded(std::atan(ToDouble(a)));
         case kCos: return Rounded(std::cos(ToDouble(a)));
         case kExp: return Exp(a, name);
@@ -117,21 +116,21 @@ Value ApplyOneArgument(int number, RealWord a, std::string_view name) {
 
 }  // namespace
 
-bool PushArgument(ArgumentCell*& stack, Value value) noexcept {
+bool PushArgument(ArgumentCell*& stack, RealWord value) noexcept {
     auto* cell = static_cast<ArgumentCell*>(platform::HeapAlloc(sizeof(ArgumentCell)));
     if (cell == nullptr) {
         RaiseEvalError({}, kErrorOutOfMemory);
         return false;
     }
-    cell->value = value.real;
+    cell->value = text::RealOf(value);
     cell->next = stack;
     stack = cell;
     return true;
 }
 
-Value PopArgument(ArgumentCell*& stack) noexcept {
+RealWord PopArgument(ArgumentCell*& stack) noexcept {
     ArgumentCell* top = stack;
-    Value value = Loaded(top->value);
+    RealWord value = Loaded(top->value.bytes);
     stack = top->next;
     platform::HeapFree(top, sizeof(ArgumentCell));
     return value;
@@ -141,9 +140,7 @@ void ReleaseArguments(ArgumentCell*& stack) noexcept {
     while (stack != nullptr) PopArgument(stack);
 }
 
-Value GuardedAdd(Value left, Value right) noexcept {
-    RealWord a = WordOf(left);
-    RealWord b = WordOf(right);
+RealWord GuardedAdd(RealWord a, RealWord b) noexcept {
     if (!BothSmall(a, b)) {
         if (IsPositive(a) && IsPositive(b) && Compare(a, Subtract(kSumLimitWord, b)) > 0) {
             return Raise({}, kErrorOverflow);
@@ -152,12 +149,10 @@ Value GuardedAdd(Value left, Value right) noexcept {
             return Raise({}, kErrorOverflow);
         }
     }
-    return ValueOf(Add(a, b));
+    return Add(a, b);
 }
 
-Value GuardedSubtract(Value left, Value right) noexcept {
-    RealWord a = WordOf(left);
-    RealWord b = WordOf(right);
+RealWord GuardedSubtract(RealWord a, RealWord b) noexcept {
     if (!BothSmall(a, b)) {
         if (IsNegative(a) && IsPositive(b) && Compare(a, Subtract(b, kSumLimitWord)) < 0) {
             return Raise({}, kErrorOverflow);
@@ -166,43 +161,39 @@ Value GuardedSubtract(Value left, Value right) noexcept {
             return Raise({}, kErrorOverflow);
         }
     }
-    return ValueOf(Subtract(a, b));
+    return Subtract(a, b);
 }
 
-Value GuardedMultiply(Value left, Value right) noexcept {
-    RealWord a = WordOf(left);
-    RealWord b = WordOf(right);
-    if (IsZero(a) || IsZero(b)) return kZeroValue;
+RealWord GuardedMultiply(RealWord a, RealWord b) noexcept {
+    if (IsZero(a) || IsZero(b)) return text::kZeroWord;
     switch (ProductMagnitude(a, b)) {
-        case Magnitude::kFlushed: return kZeroValue;
-        case Magnitude::kComputed: return ValueOf(Multiply(a, b));
+        case Magnitude::kFlushed: return text::kZeroWord;
+        case Magnitude::kComputed: return Multiply(a, b);
         case Magnitude::kOverflow: break;
     }
     return Raise({}, kErrorOverflow);
 }
 
-Value GuardedDivide(Value left, Value right) noexcept {
-    RealWord a = WordOf(left);
-    RealWord b = WordOf(right);
+RealWord GuardedDivide(RealWord a, RealWord b) noexcept {
     if (IsZero(b)) return Raise({}, kErrorDivideByZero);
-    if (IsZero(a)) return kZeroValue;
+    if (IsZero(a)) return text::kZeroWord;
     switch (QuotientMagnitude(a, b)) {
-        case Magnitude::kFlushed: return kZeroValue;
-        case Magnitude::kComputed: return ValueOf(Divide(a, b));
+        case Magnitude::kFlushed: return text::kZeroWord;
+        case Magnitude::kComputed: return Divide(a, b);
         case Magnitude::kOverflow: break;
     }
     return Raise({}, kErrorOverflow);
 }
 
-Value CallBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept {
+RealWord ApplyBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept {
     if (number == kPiFunction) {
-        if (stack == nullptr) return Held(kPi);
+        if (stack == nullptr) return kPiWord;
         return Raise(name, kErrorParameterCount);
     }
     if (stack == nullptr) return Raise(name, kErrorParameterMissing);
-    Value a = PopArgument(stack);
+    RealWord a = PopArgument(stack);
     if (stack != nullptr) return Raise(name, kErrorParameterCount);
-    return ApplyOneArgument(number, WordOf(a), name);
+    return ApplyOneArgument(number, a, name);
 }
 
 }  // namespace rivevare::eval

@@ -12,7 +12,6 @@
 // is a double) and rounded once to the nearest Real6.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -22,45 +21,18 @@
 
 namespace rivevare::eval {
 
-// A value of the evaluator: a Real6 and two zero bytes, so that it is one
-// word wide and travels in a register.  That word is the RealWord of the
-// arithmetic.
-struct Value {
-    Real6 real;
-    std::uint16_t high;  // always zero
-};
-static_assert(sizeof(Value) == sizeof(std::uint64_t));
+using text::RealWord;
 
-inline text::RealWord WordOf(Value value) noexcept {
-    if constexpr (std::endian::native == std::endian::little) {
-        return std::bit_cast<text::RealWord>(value);
-    } else {
-        return text::WordOf(value.real);
-    }
-}
-// The six bytes of word; kOverflowWord gives zero.
-inline Value ValueOf(text::RealWord word) noexcept {
-    word.bits &= text::kSixBytes;
-    if constexpr (std::endian::native == std::endian::little) {
-        return std::bit_cast<Value>(word);
-    } else {
-        return Value{text::RealOf(word), 0};
-    }
-}
-inline Value Held(Real6 real) noexcept { return Value{real, 0}; }
-constexpr Value kZeroValue{{}, 0};
-
-// The six bytes of a Real6 in memory as a value, read in two loads as wide
-// as the four-byte and two-byte stores that write one, so that neither load
+// The six bytes of a Real6 in memory as a word, read in two loads as wide as
+// the four-byte and two-byte stores that write one, so that neither load
 // waits for them.
-inline Value Loaded(const std::uint8_t* bytes) noexcept {
+inline RealWord Loaded(const std::uint8_t* bytes) noexcept {
     std::uint32_t low;
     std::uint16_t high;
     std::memcpy(&low, bytes, sizeof low);
     std::memcpy(&high, bytes + sizeof low, sizeof high);
-    return ValueOf(text::RealWord{low | static_cast<std::uint64_t>(high) << 32});
+    return RealWord{low | static_cast<std::uint64_t>(high) << 32};
 }
-inline Value Loaded(const Real6& real) noexcept { return Loaded(real.bytes); }
 
 // One argument of a built-in function call, on the library heap.  The cells
 // of one call form a stack whose top is the argument pushed last.
@@ -72,30 +44,52 @@ struct ArgumentCell {
 // Pushes value as a new cell.  When no cell can be had, raises error 15
 // "Out of Memory" and gives false; the stack is then as it was, and the
 // caller releases it like any other.
-bool PushArgument(ArgumentCell*& stack, Value value) noexcept;
+bool PushArgument(ArgumentCell*& stack, RealWord value) noexcept;
 // Takes the top cell's value and releases the cell; the stack is not empty.
-Value PopArgument(ArgumentCell*& stack) noexcept;
+RealWord PopArgument(ArgumentCell*& stack) noexcept;
 // Releases every cell still on the stack.
 void ReleaseArguments(ArgumentCell*& stack) noexcept;
 
 // a is the left operand.  Each gives the rounded result, or raises error 5
 // "Arithmetic Overflow" (14 "Divide by Zero" for a zero divisor) and gives a
-// value the caller does not use.
-Value GuardedAdd(Value a, Value b) noexcept;
-Value GuardedSubtract(Value a, Value b) noexcept;
-Value GuardedMultiply(Value a, Value b) noexcept;
-Value GuardedDivide(Value a, Value b) noexcept;
+// value the caller does not use.  The guards keep every result inside the
+// range, so none is kOverflowWord.
+RealWord GuardedAdd(RealWord a, RealWord b) noexcept;
+RealWord GuardedSubtract(RealWord a, RealWord b) noexcept;
+RealWord GuardedMultiply(RealWord a, RealWord b) noexcept;
+RealWord GuardedDivide(RealWord a, RealWord b) noexcept;
 
 // Built-in function number 1 to 9 (ABS, ARCTAN, COS, EXP, LN, PI, SIN, SQR,
 // SQRT, the order of the built-in name table) on the argument stack.  name is
 // the detail of every error it raises: 2 without an argument, 3 with more
 // than one (the rightmost is consumed, the others stay), 4 outside LN's or
 // SQRT's domain, 5 when EXP or SQR would overflow.  Gives zero after an error.
-Value CallBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept;
+RealWord ApplyBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept;
 
 // The bound of sums and differences: 1E37 as the nearest Real6.
 constexpr Real6 kSumLimit{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}};
 // PI's value, 4 arctan 1, as the nearest Real6.
 constexpr Real6 kPi{{0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49}};
+
+// The same operations on values held as a Real6 and two zero bytes, one
+// word wide, for callers that keep Real6 values.
+struct Value {
+    Real6 real;
+    std::uint16_t high;  // always zero
+};
+static_assert(sizeof(Value) == sizeof(std::uint64_t));
+
+inline Value Held(Real6 real) noexcept { return Value{real, 0}; }
+inline RealWord WordOf(Value value) noexcept { return text::WordOf(value.real); }
+inline Value ValueOf(RealWord word) noexcept { return Held(text::RealOf(word)); }
+
+inline bool PushArgument(ArgumentCell*& stack, Value value) noexcept { return PushArgument(stack, WordOf(value)); }
+inline Value GuardedAdd(Value a, Value b) noexcept { return ValueOf(GuardedAdd(WordOf(a), WordOf(b))); }
+inline Value GuardedSubtract(Value a, Value b) noexcept { return ValueOf(GuardedSubtract(WordOf(a), WordOf(b))); }
+inline Value GuardedMultiply(Value a, Value b) noexcept { return ValueOf(GuardedMultiply(WordOf(a), WordOf(b))); }
+inline Value GuardedDivide(Value a, Value b) noexcept { return ValueOf(GuardedDivide(WordOf(a), WordOf(b))); }
+inline Value CallBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept {
+    return ValueOf(ApplyBuiltin(number, stack, name));
+}
 
 }  // namespace rivevare::eval

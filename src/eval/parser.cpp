@@ -1,6 +1,8 @@
 #include "eval/parser.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstring>
 
 #include "eval/eval_error.h"
@@ -19,9 +21,12 @@ namespace {
 
 constinit EvalScanState scan{};
 
-Value ParseExpression() noexcept;
+RealWord ParseExpression() noexcept;
 
 // ---- Reading characters ----------------------------------------------------
+// Blanks may stand between any two elements and nowhere else matters, so
+// every step that consumes an element or an operator skips the blanks after
+// it: between the steps, the next character is never a blank.
 
 bool Exhausted() { return scan.next == scan.end; }
 char Current() { return *scan.next; }
@@ -31,29 +36,32 @@ bool IsIdentifierStart(char c) { return c == '_' || platform::IsCharAlpha(c); }
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool IsIdentifierChar(char upper) { return upper == '_' || platform::IsCharAlphaNumeric(upper); }
 
+// Moves to the first character from next on that is not a blank.
+void SkipBlanksFrom(char* next) {
+    while (next != scan.end && IsBlank(*next)) ++next;
+    scan.next = next;
+}
+
+// Consumes the current character.
+void Advance() { SkipBlanksFrom(scan.next + 1); }
+
 // True when the next character is c; it is then consumed.
 bool Accept(char c) {
     if (Exhausted() || Current() != c) return false;
-    ++scan.next;
+    Advance();
     return true;
 }
 
-Value Fail(std::int16_t code) {
+RealWord Fail(std::int16_t code) {
     RaiseEvalError({}, code);
-    return kZeroValue;
-}
-
-void SkipBlanks() {
-    char* next = scan.next;
-    while (next != scan.end && IsBlank(*next)) ++next;
-    scan.next = next;
+    return text::kZeroWord;
 }
 
 // ---- Operands --------------------------------------------------------------
 
 // The end of the number text from start: digits and points, where every
 // digit or point may be followed by "E" or "e" and that in turn by "+" or
-// "-".  The form is judged by the conversion, which sees the text as written.
+// "-".
 char* NumberEnd(char* start) {
     char* next = start;
     char* end = scan.end;
@@ -69,23 +77,25 @@ char* NumberEnd(char* start) {
 
 // number = ( digit | "." ) { digit | "." }, where every digit or "." may be
 //          followed by "E" or "e" and that in turn by "+" or "-".
+// The form is judged by the conversion, which sees the text as written.
 // Most numbers are short decimals, read in one pass: when their digits end
 // at a character that cannot continue a number text, they are the whole of
-// it.  Any other number text goes to the conversion as written.
+// it.
 // The operands are kept out of line so that the frames of the levels, which
 // recur once per nesting, stay small.
-[[gnu::noinline]] Value ParseNumber() {
+[[gnu::noinline]] RealWord ParseNumber() {
     char* start = scan.next;
-    text::RealWord value;
+    RealWord value;
     const char* stop = text::ReadShortDecimal(start, scan.end, value);
     if (stop != nullptr && (stop == scan.end || (*stop != '.' && *stop != 'E' && *stop != 'e'))) {
-        scan.next = start + (stop - start);
-        return ValueOf(value);
+        SkipBlanksFrom(start + (stop - start));
+        return value;
     }
-    scan.next = NumberEnd(start);
-    std::string_view number(start, static_cast<std::size_t>(scan.next - start));
+    char* end = NumberEnd(start);
+    std::string_view number(start, static_cast<std::size_t>(end - start));
     if (!ParseReal(number, value)) RaiseEvalError(number, kErrorSyntax);
-    return ValueOf(value);
+    SkipBlanksFrom(end);
+    return value;
 }
 
 // The identifier's characters from the current one, upper-cased in place by
@@ -102,7 +112,7 @@ std::string_view CollectName(bool& stored) {
         *next = upper;
         stored = stored && platform::AnsiUpper(upper) == upper;
     }
-    scan.next = next;
+    SkipBlanksFrom(next);
     return std::string_view(start, static_cast<std::size_t>(next - start));
 }
 
@@ -110,9 +120,8 @@ std::string_view CollectName(bool& stored) {
 void ReadArguments(std::string_view name, ArgumentCell*& arguments) {
     bool closed = false;
     while (!closed && !Exhausted()) {
-        Value value = ParseExpression();
+        RealWord value = ParseExpression();
         if (EvalErrorPending() || !PushArgument(arguments, value)) return;
-        SkipBlanks();
         if (Exhausted()) break;
         if (Accept(')')) {
             closed = true;
@@ -124,11 +133,12 @@ void ReadArguments(std::string_view name, ArgumentCell*& arguments) {
     if (!closed) RaiseEvalError({}, kErrorMissingParenthesis);
 }
 
-// The built-in names as keys: their bytes, first in the low byte, and their
-// length in the top byte.  Every one has 2 to 6 characters.
-constexpr std::size_t kLongestBuiltin = 6;
+// Names of up to 7 characters as keys: their bytes, first in the low byte,
+// and their length in the top byte.  No name has the key 0.
+constexpr std::size_t kLongestKeyedName = 7;
 
 constexpr std::uint64_t NameKey(std::string_view name) {
+    if (name.empty() || name.size() > kLongestKeyedName) return 0;
     std::uint64_t key = static_cast<std::uint64_t>(name.size()) << 56;
     for (std::size_t i = 0; i < name.size(); ++i) {
         key |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
@@ -141,59 +151,93 @@ constexpr auto kBuiltinKeys = [] {
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = NameKey(tokens::kBuiltinNames[i]);
     return keys;
 }();
+static_assert(std::find(kBuiltinKeys.begin(), kBuiltinKeys.end(), 0) == kBuiltinKeys.end());
 
-// The number (1 to 9) of the built-in function name is, or 0.
-int BuiltinNumber(std::string_view name) {
-    if (name.size() > kLongestBuiltin) return 0;
-    std::uint64_t key = NameKey(name);
+// The number (1 to 9) of the built-in function whose name has the key, or 0.
+int BuiltinNumber(std::uint64_t key) {
     for (std::size_t i = 0; i < kBuiltinKeys.size(); ++i) {
         if (key == kBuiltinKeys[i]) return static_cast<int>(i) + 1;
     }
     return 0;
 }
 
-Value ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
+// Nothing changes a variable while an expression is evaluated, so a name
+// read again in the same evaluation gives what it gave the first time: the
+// first few names read, of up to 7 characters, are remembered with their
+// value and whether they take no arguments.
+struct RememberedName {
+    std::uint64_t key;
+    RealWord value;
+    bool plain;  // a plain variable, which refuses an argument list
+};
+struct RememberedNames {
+    RememberedName names[4];
+    std::size_t count;
+};
+constinit RememberedNames remembered{};
+
+const RememberedName* Remembered(std::uint64_t key) {
+    for (std::size_t i = 0; i < remembered.count; ++i) {
+        if (remembered.names[i].key == key) return &remembered.names[i];
+    }
+    return nullptr;
+}
+
+void Remember(std::uint64_t key, RealWord value, bool plain) {
+    if (key == 0 || remembered.count == std::size(remembered.names)) return;
+    remembered.names[remembered.count++] = RememberedName{key, value, plain};
+}
+
+RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
     if (type == vars::kStoreReal) return Loaded(block);
     auto bits = static_cast<std::uint32_t>(block[0]) | static_cast<std::uint32_t>(block[1]) << 8 |
                 static_cast<std::uint32_t>(block[2]) << 16 | static_cast<std::uint32_t>(block[3]) << 24;
-    return ValueOf(text::WordFromInt32(static_cast<std::int32_t>(bits)));
+    return text::WordFromInt32(static_cast<std::int32_t>(bits));
 }
 
 // A name that is not a built-in function: a numeric variable of the store.
-// A name found in the store is in the store's cache, which gives its type,
-// its kind and its value block without a further search.
-Value ReadVariable(std::string_view name, bool stored, const ArgumentCell* arguments) {
+// A name found in the store is the store's found node, which gives its
+// type, its kind and its value block without a further search.  (The node
+// itself is read rather than the cache's copy of it, which was written just
+// now with wide stores that narrow loads would wait for.)
+RealWord ReadVariable(std::string_view name, std::uint64_t key, bool stored, const ArgumentCell* arguments) {
+    if (const RememberedName* known = key != 0 ? Remembered(key) : nullptr) {
+        return known->plain && arguments != nullptr ? Fail(kErrorParametersNotAllowed) : known->value;
+    }
     std::int16_t index =
         stored ? vars::FindStoredVariable(Cut(name, kMaxNameLength)) : vars::FindVariable(name);
     if (index == -1) {
         RaiseEvalError(name, kErrorUnknownIdentifier);
-        return kZeroValue;
+        return text::kZeroWord;
     }
     if (index != kInSymbolStore) return Fail(kErrorTypeMismatch);
-    const vars::SymbolNode& found = Working().Symbols.FoundCopy;
+    const vars::SymbolNode& found = *Working().Symbols.FoundNode;
     std::uint8_t type = found.ValueType;
     if (type != vars::kStoreInteger && type != vars::kStoreReal) return Fail(kErrorTypeMismatch);
-    if (found.Kind == vars::kKindVariable && arguments != nullptr) return Fail(kErrorParametersNotAllowed);
-    return ReadStoreValue(type, found.Value);
+    bool plain = found.Kind == vars::kKindVariable;
+    if (plain && arguments != nullptr) return Fail(kErrorParametersNotAllowed);
+    RealWord value = ReadStoreValue(type, found.Value);
+    Remember(key, value, plain);
+    return value;
 }
 
 // identifier = start { character } [ "(" arguments ]
 // A built-in name is called, with no arguments when no list follows;
 // any other name is read as a variable.  The argument cells are released
 // whatever happened.
-[[gnu::noinline]] Value ParseIdentifier() {
+[[gnu::noinline]] RealWord ParseIdentifier() {
     bool stored = true;
     std::string_view name = CollectName(stored);
     ArgumentCell* arguments = nullptr;
-    SkipBlanks();
     if (Accept('(')) ReadArguments(name, arguments);
-    Value value = kZeroValue;
+    RealWord value = text::kZeroWord;
     if (!EvalErrorPending()) {
-        int number = BuiltinNumber(name);
-        value = number != 0 ? CallBuiltin(number, arguments, name) : ReadVariable(name, stored, arguments);
+        std::uint64_t key = NameKey(name);
+        int number = BuiltinNumber(key);
+        value = number != 0 ? ApplyBuiltin(number, arguments, name) : ReadVariable(name, key, stored, arguments);
     }
     if (arguments != nullptr) ReleaseArguments(arguments);
-    return EvalErrorPending() ? kZeroValue : value;
+    return EvalErrorPending() ? text::kZeroWord : value;
 }
 
 // ---- The levels ------------------------------------------------------------
@@ -202,15 +246,13 @@ Value ReadVariable(std::string_view name, bool stored, const ArgumentCell* argum
 // the frames on that path stay a few words each.
 
 // factor = "(" expression ")" | number | identifier
-Value ParseFactor() {
-    SkipBlanks();
+RealWord ParseFactor() {
     if (Exhausted()) return Fail(kErrorExpectedFactor);
     char c = Current();
     if (c == '(') {
-        ++scan.next;
-        Value value = ParseExpression();
+        Advance();
+        RealWord value = ParseExpression();
         if (EvalErrorPending()) return value;
-        SkipBlanks();
         return Accept(')') ? value : Fail(kErrorMissingParenthesis);
     }
     if (IsDigit(c) || c == '.') return ParseNumber();
@@ -219,14 +261,12 @@ Value ParseFactor() {
 }
 
 // { ( "*" | "/" ) factor }, value being the factors before.
-[[gnu::noinline]] Value MoreFactors(Value value) {
-    while (!EvalErrorPending()) {
-        SkipBlanks();
-        if (Exhausted()) break;
+[[gnu::noinline]] RealWord MoreFactors(RealWord value) {
+    while (!EvalErrorPending() && !Exhausted()) {
         char op = Current();
         if (op != '*' && op != '/') break;
-        ++scan.next;
-        Value right = ParseFactor();
+        Advance();
+        RealWord right = ParseFactor();
         if (EvalErrorPending()) break;
         value = op == '*' ? GuardedMultiply(value, right) : GuardedDivide(value, right);
     }
@@ -234,39 +274,36 @@ Value ParseFactor() {
 }
 
 // term = factor { ( "*" | "/" ) factor }
-Value ParseTerm() {
-    SkipBlanks();
+RealWord ParseTerm() {
     if (Exhausted()) return Fail(kErrorExpectedTerm);
-    Value value = ParseFactor();
+    RealWord value = ParseFactor();
     if (EvalErrorPending()) return value;
     return MoreFactors(value);
 }
 
 // { ( "+" | "-" ) term }, value being the terms before.
-[[gnu::noinline]] Value MoreTerms(Value value) {
-    for (;;) {
-        SkipBlanks();
-        if (Exhausted()) return value;
+[[gnu::noinline]] RealWord MoreTerms(RealWord value) {
+    while (!Exhausted()) {
         char op = Current();
         if (op != '+' && op != '-') return value;
-        ++scan.next;
-        Value right = ParseTerm();
+        Advance();
+        RealWord right = ParseTerm();
         if (EvalErrorPending()) return value;
         value = op == '+' ? GuardedAdd(value, right) : GuardedSubtract(value, right);
         if (EvalErrorPending()) return value;
     }
+    return value;
 }
 
 // expression = [ "+" | "-" ] term { ( "+" | "-" ) term }
 // The sign applies to the first term; a negated zero stays zero.
-Value ParseExpression() noexcept {
-    SkipBlanks();
+RealWord ParseExpression() noexcept {
     if (Exhausted()) return Fail(kErrorExpectedExpression);
     bool negative = Accept('-');
     if (!negative) Accept('+');
-    Value value = ParseTerm();
+    RealWord value = ParseTerm();
     if (EvalErrorPending()) return value;
-    if (negative) value = ValueOf(Negate(WordOf(value)));
+    if (negative) value = Negate(value);
     return MoreTerms(value);
 }
 
@@ -276,20 +313,20 @@ Value ParseExpression() noexcept {
 // wrong with it.  No element of an expression can hold one, so a text that
 // parses holds none: the search is made only after a failure, whose error
 // it then replaces.  Nothing else of a failed evaluation can be seen.
-bool EvaluateText(std::string_view text, text::RealWord& value) noexcept {
+bool EvaluateText(std::string_view text, RealWord& value) noexcept {
     DropEvalError();
     value = text::kZeroWord;
+    remembered.count = 0;
     std::size_t length = Cut(text, kMaxExpressionLength).size();
     if (length == 0) return true;
     std::memmove(scan.text, text.data(), length);
-    scan.next = scan.text;
     scan.end = scan.text + length;
+    SkipBlanksFrom(scan.text);
 
-    Value result = ParseExpression();
+    RealWord result = ParseExpression();
     if (!EvalErrorPending()) {
-        SkipBlanks();
         if (Exhausted()) {
-            value = WordOf(result);
+            value = result;
             return true;
         }
         RaiseEvalError({}, kErrorTrailingCharacters);

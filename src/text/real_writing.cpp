@@ -102,10 +102,12 @@ void WriteDigits(std::uint64_t value, int count, char* out) noexcept {
     if (count == 1) out[0] = static_cast<char>('0' + value % 10);
 }
 
+// The digits of value, 1 for 0: log10(2) is about 1233 / 4096, so t below
+// is the count or one less.
 int DigitCount(std::uint64_t value) noexcept {
-    int count = 1;
-    while (count < kMaxPowerOfTen128 && value >= kPowersOfTen[count]) ++count;
-    return count;
+    std::uint64_t nonzero = value | 1;
+    int t = (BitLength(nonzero) * 1233) >> 12;
+    return t + (nonzero >= kPowersOfTen[t] ? 1 : 0);
 }
 
 // The display text of a magnitude below 10^11, the values that results
@@ -158,7 +160,9 @@ bool WriteShortDisplay(RealWord word, ShortText& text) noexcept {
     WriteDigits(integer, integer_digits, text.chars + length);
     length += static_cast<std::size_t>(integer_digits);
     if (fraction != 0) {
-        while (fraction % 10 == 0) {
+        // Trailing zeros of the fraction are trimmed before it is written.
+        for (; fraction % 100 == 0; decimals -= 2) fraction /= 100;
+        if (fraction % 10 == 0) {
             fraction /= 10;
             --decimals;
         }
