@@ -158,7 +158,7 @@ protected:
             {"MAXINT", 2, "2147483647"}, {"MININT", 2, "-2147483648"},
             {"R", 3, "2.5"},           {"ABCDEFGHIJKLMNOP", 3, "0.25"},
             {"SIN", 2, "5"},           {"T", 0, "12"},
-            {"L", 6, "10"},
+            {"L", 6, "10"},            {"\xE9T\xE9", 3, "1.5"},
         };
         for (const auto& v : variables) ASSERT_GE(ADDVARIABLE(v.name, v.type, v.value), 0) << v.name;
         // What the variable calls never make: a string in the store, and a
@@ -194,6 +194,8 @@ TEST_F(VariablesTest, ReadsIntegerAndRealVariables) {
         {"BIG+NEG+R+MAXINT+MININT+BIG+r+neg", "-59996", 0},
         {"abcdefghijklmnopQRS+ABCDEFGHIJKLMNOP", "0.5", 0},
         {"OTHERKIND+OTHERKIND(1)", "14", 0},
+        // Letters beyond ASCII are upper-cased as the variables store names.
+        {"\xE9t\xE9*2+\xC9T\xC9", "4.5", 0},
     });
 }
 

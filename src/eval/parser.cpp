@@ -85,33 +85,37 @@ char* NumberEnd(char* start) {
 // recur once per nesting, stay small.
 [[gnu::noinline]] RealWord ParseNumber() {
     char* start = scan.next;
-    RealWord value;
-    const char* stop = text::ReadShortDecimal(start, scan.end, value);
+    text::ShortDecimal decimal = text::ReadShortDecimal(start, scan.end);
+    const char* stop = decimal.end;
     if (stop != nullptr && (stop == scan.end || (*stop != '.' && *stop != 'E' && *stop != 'e'))) {
         SkipBlanksFrom(start + (stop - start));
-        return value;
+        return decimal.value;
     }
     char* end = NumberEnd(start);
     std::string_view number(start, static_cast<std::size_t>(end - start));
+    RealWord value;
     if (!ParseReal(number, value)) RaiseEvalError(number, kErrorSyntax);
     SkipBlanksFrom(end);
     return value;
 }
 
 // The identifier's characters from the current one, upper-cased in place by
-// the ASCII rule.  stored tells whether the platform's upper-casing leaves
-// them as they are, which makes the name's first 16 characters the name as
-// the variables store it.
-std::string_view CollectName(bool& stored) {
+// the ASCII rule.  ascii tells whether all of them are ASCII characters,
+// which the platform's upper-casing leaves as they are once a to z are
+// upper case: the name's first 16 characters are then the name as the
+// variables store it.
+std::string_view CollectName(bool& ascii) {
     char* start = scan.next;
+    char* end = scan.end;
     char* next = start;
-    stored = true;
-    for (; next != scan.end; ++next) {
+    unsigned bits = 0;
+    for (; next != end; ++next) {
         char upper = AsciiUpper(*next);
         if (!IsIdentifierChar(upper)) break;
         *next = upper;
-        stored = stored && platform::AnsiUpper(upper) == upper;
+        bits |= static_cast<unsigned char>(upper);
     }
+    ascii = bits < 0x80;
     SkipBlanksFrom(next);
     return std::string_view(start, static_cast<std::size_t>(next - start));
 }
@@ -200,12 +204,12 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
 // type, its kind and its value block without a further search.  (The node
 // itself is read rather than the cache's copy of it, which was written just
 // now with wide stores that narrow loads would wait for.)
-RealWord ReadVariable(std::string_view name, std::uint64_t key, bool stored, const ArgumentCell* arguments) {
+RealWord ReadVariable(std::string_view name, std::uint64_t key, bool ascii, const ArgumentCell* arguments) {
     if (const RememberedName* known = key != 0 ? Remembered(key) : nullptr) {
         return known->plain && arguments != nullptr ? Fail(kErrorParametersNotAllowed) : known->value;
     }
     std::int16_t index =
-        stored ? vars::FindStoredVariable(Cut(name, kMaxNameLength)) : vars::FindVariable(name);
+        ascii ? vars::FindStoredVariable(Cut(name, kMaxNameLength)) : vars::FindVariable(name);
     if (index == -1) {
         RaiseEvalError(name, kErrorUnknownIdentifier);
         return text::kZeroWord;
@@ -226,15 +230,15 @@ RealWord ReadVariable(std::string_view name, std::uint64_t key, bool stored, con
 // any other name is read as a variable.  The argument cells are released
 // whatever happened.
 [[gnu::noinline]] RealWord ParseIdentifier() {
-    bool stored = true;
-    std::string_view name = CollectName(stored);
+    bool ascii = true;
+    std::string_view name = CollectName(ascii);
     ArgumentCell* arguments = nullptr;
     if (Accept('(')) ReadArguments(name, arguments);
     RealWord value = text::kZeroWord;
     if (!EvalErrorPending()) {
         std::uint64_t key = NameKey(name);
         int number = BuiltinNumber(key);
-        value = number != 0 ? ApplyBuiltin(number, arguments, name) : ReadVariable(name, key, stored, arguments);
+        value = number != 0 ? ApplyBuiltin(number, arguments, name) : ReadVariable(name, key, ascii, arguments);
     }
     if (arguments != nullptr) ReleaseArguments(arguments);
     return EvalErrorPending() ? text::kZeroWord : value;

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "text/real6.h"
+#include "text/wide_integer.h"
 
 namespace rivevare::text {
 
@@ -127,15 +129,71 @@ constexpr RealWord RoundWord(bool negative, std::uint64_t magnitude, int exponen
     return Pack(negative, exponent_byte, significand);
 }
 
+// An operand this many binary places below the other changes the rounded
+// sum or difference not at all: it is below a quarter unit of the larger.
+constexpr int kNegligibleShift = 42;
+// The larger operand's significand is placed at the top of a word, bits 62
+// down to 23, which leaves room for the carry of a sum.
+constexpr int kSumPlace = 23;
+
 // The exact result rounded once.  A zero operand: a + 0 and 0 + a give a as
 // it is, 0 * b and 0 / b give zero; a result that cancels to zero is zero.
-// Above the largest Real6, and for a zero divisor, kOverflowWord.
-RealWord Add(RealWord a, RealWord b) noexcept;
-RealWord Subtract(RealWord a, RealWord b) noexcept;
-RealWord Multiply(RealWord a, RealWord b) noexcept;
-RealWord Divide(RealWord a, RealWord b) noexcept;
+// Above the largest Real6, and for a zero divisor, kOverflowWord.  In line,
+// for the evaluator's operations to compute without a call.
+inline RealWord Add(RealWord a, RealWord b) noexcept {
+    if (IsZero(a)) return IsZero(b) ? kZeroWord : b;
+    if (IsZero(b)) return a;
+    if (MagnitudeKey(a) < MagnitudeKey(b)) std::swap(a, b);
+    int shift = ExponentByte(a) - ExponentByte(b);
+    if (shift >= kNegligibleShift) return a;
+    std::uint64_t larger = Significand(a) << kSumPlace;
+    std::uint64_t aligned = Significand(b) << kSumPlace;
+    // The smaller operand at the larger one's places: exact up to a shift of
+    // 23, a floor below that.  A sum of floors is the floor of the sum; a
+    // difference takes the ceiling of what it subtracts to stay a floor.  A
+    // floor keeps more than 41 bits: a shift above 23 leaves the result at
+    // least 2^61.
+    std::uint64_t smaller = aligned >> shift;
+    std::uint64_t magnitude = 0;
+    if (SignBitSet(a) == SignBitSet(b)) {
+        magnitude = larger + smaller;
+    } else {
+        bool inexact = (aligned & ((std::uint64_t{1} << shift) - 1)) != 0;
+        magnitude = larger - smaller - (inexact ? 1 : 0);
+    }
+    return RoundWord(SignBitSet(a), magnitude, BinaryExponent(a) - kSumPlace);
+}
 
-RealWord WordFromInt32(std::int32_t value) noexcept;  // exact
+inline RealWord Subtract(RealWord a, RealWord b) noexcept { return Add(a, Negate(b)); }
+
+inline RealWord Multiply(RealWord a, RealWord b) noexcept {
+    if (IsZero(a) || IsZero(b)) return kZeroWord;
+    // The 80-bit product is exact; its floor at 64 bits keeps at least 63.
+    constexpr int kCut = 2 * kSignificandBits - 64;
+    uint128 product = static_cast<uint128>(Significand(a)) * Significand(b);
+    return RoundWord(SignBitSet(a) != SignBitSet(b), static_cast<std::uint64_t>(product >> kCut),
+                     BinaryExponent(a) + BinaryExponent(b) + kCut);
+}
+
+inline RealWord Divide(RealWord a, RealWord b) noexcept {
+    if (IsZero(b)) return kOverflowWord;
+    if (IsZero(a)) return kZeroWord;
+    // The quotient of the significands scaled by 2^42 lies in (2^41, 2^43):
+    // its floor keeps the round bit, so rounding it is exact.  The double
+    // quotient of the exact significands is rounded once.
+    constexpr int kScale = kSignificandBits + 2;
+    std::uint64_t x = Significand(a);
+    std::uint64_t y = Significand(b);
+    double estimate = static_cast<double>(x) / static_cast<double>(y) * PowerOfTwo(kScale);
+    std::uint64_t quotient = SettleFloor(estimate, x, kScale, y);
+    return RoundWord(SignBitSet(a) != SignBitSet(b), quotient, BinaryExponent(a) - BinaryExponent(b) - kScale);
+}
+
+// Exact.
+inline RealWord WordFromInt32(std::int32_t value) noexcept {
+    auto magnitude = static_cast<std::uint64_t>(value < 0 ? -static_cast<std::int64_t>(value) : value);
+    return RoundWord(value < 0, magnitude, 0);
+}
 
 // Exact: every Real6 is a double.  A zero gives +0.
 inline double ToDouble(RealWord word) noexcept {

@@ -108,9 +108,9 @@ bool ReadShortText(std::string_view text, RealWord& word) noexcept {
     const char* end = next + text.size();
     bool negative = next != end && *next == '-';
     if (next != end && (*next == '-' || *next == '+')) ++next;
-    const char* stop = ReadShortDecimal(next, end, word);
-    if (stop == nullptr || stop != end) return false;
-    if (negative) word = Negate(word);
+    ShortDecimal decimal = ReadShortDecimal(next, end);
+    if (decimal.end == nullptr || decimal.end != end) return false;
+    word = negative ? Negate(decimal.value) : decimal.value;
     return true;
 }
 
@@ -122,7 +122,7 @@ bool ReadShortText(std::string_view text, RealWord& word) noexcept {
 // estimate rounded three times) and keeps the round bit, so rounding it is
 // exact too.  A negative value is rounded as its magnitude, which rounding
 // to nearest allows.
-const char* ReadShortDecimal(const char* begin, const char* end, RealWord& word) noexcept {
+ShortDecimal ReadShortDecimal(const char* begin, const char* end) noexcept {
     std::uint64_t significand = 0;
     int digits = 0;
     int point = -1;  // the digits before the point, -1 without one
@@ -138,22 +138,17 @@ const char* ReadShortDecimal(const char* begin, const char* end, RealWord& word)
             break;
         }
     }
-    if (digits == 0 || digits > kShortDigits) return nullptr;
+    if (digits == 0 || digits > kShortDigits) return ShortDecimal{nullptr, kZeroWord};
     int places = point < 0 ? 0 : digits - point;
-    if (significand == 0) {
-        word = kZeroWord;
-    } else if (places == 0) {
-        word = RoundWord(false, significand, 0);
-    } else {
-        auto power = static_cast<std::uint64_t>(kPowersOfFive[places]);
-        int shift = 2 + kSignificandBits + BitLength(power) - BitLength(significand);
-        double estimate = static_cast<double>(significand) * kInversePowersOfFive[places] * PowerOfTwo(shift);
-        // A shift to the right is a floor first: the floor of a floor is the floor.
-        std::uint64_t quotient = shift >= 0 ? SettleFloor(estimate, significand, shift, power)
-                                            : SettleFloor(estimate, significand >> -shift, 0, power);
-        word = RoundWord(false, quotient, -shift - places);
-    }
-    return next;
+    if (significand == 0) return ShortDecimal{next, kZeroWord};
+    if (places == 0) return ShortDecimal{next, RoundWord(false, significand, 0)};
+    auto power = static_cast<std::uint64_t>(kPowersOfFive[places]);
+    int shift = 2 + kSignificandBits + BitLength(power) - BitLength(significand);
+    double estimate = static_cast<double>(significand) * kInversePowersOfFive[places] * PowerOfTwo(shift);
+    // A shift to the right is a floor first: the floor of a floor is the floor.
+    std::uint64_t quotient = shift >= 0 ? SettleFloor(estimate, significand, shift, power)
+                                        : SettleFloor(estimate, significand >> -shift, 0, power);
+    return ShortDecimal{next, RoundWord(false, quotient, -shift - places)};
 }
 
 }  // namespace text

@@ -6,6 +6,7 @@
 #include "text/number_text.h"
 #include "text/real6_parts.h"
 #include "text/real6_word.h"
+#include "text/short_text.h"
 
 namespace rivevare {
 namespace text {
@@ -118,7 +119,7 @@ int DigitCount(std::uint64_t value) noexcept {
 // 1/2) with m = 8 below 1000 and m = 10 - E from there, E being the decimal
 // exponent of |v|; P is made exactly from the significand with one 128-bit
 // product.  The text is P with m decimals, trimmed.  False for a larger
-// value, which the general writer takes.
+// value, which the general writer takes.  The value is not zero.
 constexpr int kDisplayDecimals = 8;
 constexpr int kShortDisplayLimit = 11;  // 10^11
 constexpr int kFullDecimalsLimit = 3;   // 10^3
@@ -145,7 +146,7 @@ bool WriteShortDisplay(RealWord word, ShortText& text) noexcept {
     // P is zero, since significand * 10^8 is below 2^67.
     std::uint64_t printed = 0;
     int places = -BinaryExponent(word);
-    if (!IsZero(word) && places < 68) {
+    if (places < 68) {
         uint128 scaled = static_cast<uint128>(Significand(word)) * static_cast<std::uint64_t>(kPowersOfTen[decimals]);
         printed = static_cast<std::uint64_t>((scaled + (uint128{1} << (places - 1))) >> places);
     }
@@ -207,6 +208,11 @@ void TrimRealText(ShortText& text) noexcept {
 }
 
 void RealToDisplayText(text::RealWord value, ShortText& text) noexcept {
+    if (IsZero(value)) {
+        // "0.00000000" trimmed, with the sign bit's "-".
+        Assign(text, text::SignBitSet(value) ? "-0" : "0");
+        return;
+    }
     if (text::WriteShortDisplay(value, text)) return;
     RealToText(text::RealOf(value), text::kDisplayDecimals, text);
     TrimRealText(text);
