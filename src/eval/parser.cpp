@@ -200,27 +200,28 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
 }
 
 // A name that is not a built-in function: a numeric variable of the store.
-// A name found in the store is the store's found node, which gives its
-// type, its kind and its value block without a further search.  (The node
-// itself is read rather than the cache's copy of it, which was written just
-// now with wide stores that narrow loads would wait for.)
+// FindVariable gives InSymbolStore exactly when the store holds the name,
+// whatever the variable table holds, so the store is searched first and the
+// table only for a name the store does not hold: a name in neither means
+// nothing, one in the table alone is of the wrong type.
 RealWord ReadVariable(std::string_view name, std::uint64_t key, bool ascii, const ArgumentCell* arguments) {
     if (const RememberedName* known = key != 0 ? Remembered(key) : nullptr) {
         return known->plain && arguments != nullptr ? Fail(kErrorParametersNotAllowed) : known->value;
     }
-    std::int16_t index =
-        ascii ? vars::FindStoredVariable(Cut(name, kMaxNameLength)) : vars::FindVariable(name);
-    if (index == -1) {
+    std::string_view stored = Cut(name, kMaxNameLength);
+    vars::SymbolStore& store = Working().Symbols;
+    const vars::SymbolNode* found = ascii ? vars::FindStored(store, stored) : vars::Find(store, name);
+    if (found == nullptr) {
+        std::int16_t index = ascii ? vars::FindStoredVariable(stored) : vars::FindVariable(name);
+        if (index != -1) return Fail(kErrorTypeMismatch);
         RaiseEvalError(name, kErrorUnknownIdentifier);
         return text::kZeroWord;
     }
-    if (index != kInSymbolStore) return Fail(kErrorTypeMismatch);
-    const vars::SymbolNode& found = *Working().Symbols.FoundNode;
-    std::uint8_t type = found.ValueType;
+    std::uint8_t type = found->ValueType;
     if (type != vars::kStoreInteger && type != vars::kStoreReal) return Fail(kErrorTypeMismatch);
-    bool plain = found.Kind == vars::kKindVariable;
+    bool plain = found->Kind == vars::kKindVariable;
     if (plain && arguments != nullptr) return Fail(kErrorParametersNotAllowed);
-    RealWord value = ReadStoreValue(type, found.Value);
+    RealWord value = ReadStoreValue(type, found->Value);
     Remember(key, value, plain);
     return value;
 }
