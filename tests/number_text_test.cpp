@@ -540,8 +540,8 @@ TEST(NumberTextTest, FixedNotationMatchesTheExactExpansion) {
 
 // RealToDisplayText against the fixed notation of the rules, trimmed.  Below
 // 10^11 it has a writer of its own, whose edges are the powers of ten (from
-// 10^3 on it rounds at the 11th digit instead of the 8th decimal) and the
-// halfway points at the last printed place.
+// 10^3 on it rounds at the 11th digit instead of the 8th decimal), the
+// halfway points at the last printed place and the integers.
 std::string ReferenceDisplay(Real6 value) {
     std::string text = ReferenceFixed((value.bytes[5] & 0x80) != 0, ReferenceLeading(value), 8);
     while (text.back() == '0') text.pop_back();
@@ -573,6 +573,11 @@ TEST(NumberTextTest, DisplayTextMatchesTheExactExpansion) {
             Real6 nearest = ExactDecimal(sign + text).value;
             if (IsZero(nearest)) continue;
             for (int steps = -1; steps <= 1; ++steps) values.push_back(Step(nearest, steps));
+        }
+        // Integers, which print as themselves below 10^11, of every length up to 2^41.
+        for (int i = 0; i < 2000; ++i) {
+            std::uint64_t integer = (random() >> (23 + random() % 41)) + 1;
+            values.push_back(ExactDecimal(sign + std::to_string(integer)).value);
         }
         for (std::uint64_t power : {std::uint64_t{1} << 39, std::uint64_t{1} << 40, std::uint64_t{512}}) {
             Real6 nearest = ExactDecimal(sign + std::to_string(power)).value;

@@ -103,12 +103,19 @@ void WriteDigits(std::uint64_t value, int count, char* out) noexcept {
     if (count == 1) out[0] = static_cast<char>('0' + value % 10);
 }
 
+// 10^0 to 10^19, all the powers of ten below 2^64.
+constexpr auto kPowersOfTen64 = [] {
+    std::array<std::uint64_t, 20> powers{};
+    for (std::size_t i = 0; i < powers.size(); ++i) powers[i] = static_cast<std::uint64_t>(kPowersOfTen[i]);
+    return powers;
+}();
+
 // The digits of value, 1 for 0: log10(2) is about 1233 / 4096, so t below
 // is the count or one less.
 int DigitCount(std::uint64_t value) noexcept {
     std::uint64_t nonzero = value | 1;
     int t = (BitLength(nonzero) * 1233) >> 12;
-    return t + (nonzero >= kPowersOfTen[t] ? 1 : 0);
+    return t + (nonzero >= kPowersOfTen64[t] ? 1 : 0);
 }
 
 // The display text of a magnitude below 10^11, the values that results
@@ -133,28 +140,45 @@ constexpr std::array<std::uint64_t, kShortDisplayLimit - kFullDecimalsLimit + 1>
     return keys;
 }();
 
-bool WriteShortDisplay(RealWord word, ShortText& text) noexcept {
-    std::uint64_t key = MagnitudeKey(word);
-    if (key >= kPowerOfTenKeys.back()) return false;
+// The printed digits P of a value with a fraction, split at the point.
+struct PrintedDigits {
+    std::uint64_t integer;
+    std::uint64_t fraction;
+    int decimals;  // the digits of the fraction, leading zeros included
+};
+
+PrintedDigits PrintedDigitsOf(RealWord word, std::uint64_t key, int places) noexcept {
     int decimals = kDisplayDecimals;
     if (key >= kPowerOfTenKeys.front()) {
         int exponent = kFullDecimalsLimit;
         while (key >= kPowerOfTenKeys[exponent + 1 - kFullDecimalsLimit]) ++exponent;
         decimals = kMaxPrintedDigits - 1 - exponent;
     }
-    // |v| = significand / 2^places, places > 2 below 10^11; from 2^68 on,
-    // P is zero, since significand * 10^8 is below 2^67.
+    // From 2^68 on, P is zero, since significand * 10^8 is below 2^67.
     std::uint64_t printed = 0;
-    int places = -BinaryExponent(word);
     if (places < 68) {
-        uint128 scaled = static_cast<uint128>(Significand(word)) * static_cast<std::uint64_t>(kPowersOfTen[decimals]);
+        uint128 scaled = static_cast<uint128>(Significand(word)) * kPowersOfTen64[decimals];
         printed = static_cast<std::uint64_t>((scaled + (uint128{1} << (places - 1))) >> places);
     }
     // Below 1000, the usual case, the unit is a constant, which spares a division.
-    constexpr auto kFullUnit = static_cast<std::uint64_t>(kPowersOfTen[kDisplayDecimals]);
-    auto unit = decimals == kDisplayDecimals ? kFullUnit : static_cast<std::uint64_t>(kPowersOfTen[decimals]);
+    constexpr std::uint64_t kFullUnit = kPowersOfTen64[kDisplayDecimals];
+    std::uint64_t unit = kPowersOfTen64[decimals];
     std::uint64_t integer = decimals == kDisplayDecimals ? printed / kFullUnit : printed / unit;
-    std::uint64_t fraction = printed - integer * unit;
+    return PrintedDigits{integer, printed - integer * unit, decimals};
+}
+
+bool WriteShortDisplay(RealWord word, ShortText& text) noexcept {
+    std::uint64_t key = MagnitudeKey(word);
+    if (key >= kPowerOfTenKeys.back()) return false;
+    // |v| = significand / 2^places, places > 2 below 10^11.  An integer, with
+    // no bit below the point, prints as itself.
+    int places = -BinaryExponent(word);
+    std::uint64_t significand = Significand(word);
+    bool is_integer = places < kSignificandBits && (significand & ((std::uint64_t{1} << places) - 1)) == 0;
+    PrintedDigits digits = is_integer ? PrintedDigits{significand >> places, 0, 0} : PrintedDigitsOf(word, key, places);
+    std::uint64_t integer = digits.integer;
+    std::uint64_t fraction = digits.fraction;
+    int decimals = digits.decimals;
     std::size_t length = 0;
     if (SignBitSet(word)) text.chars[length++] = '-';
     int integer_digits = DigitCount(integer);
