@@ -37,7 +37,7 @@ char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a
 bool IsIdentifierChar(char upper) { return upper == '_' || platform::IsCharAlphaNumeric(upper); }
 
 // Moves to the first character from next on that is not a blank.
-void SkipBlanksFrom(char* next) {
+void SkipBlanksFrom(const char* next) {
     while (next != scan.end && IsBlank(*next)) ++next;
     scan.next = next;
 }
@@ -62,9 +62,9 @@ RealWord Fail(std::int16_t code) {
 // The end of the number text from start: digits and points, where every
 // digit or point may be followed by "E" or "e" and that in turn by "+" or
 // "-".
-char* NumberEnd(char* start) {
-    char* next = start;
-    char* end = scan.end;
+const char* NumberEnd(const char* start) {
+    const char* next = start;
+    const char* end = scan.end;
     while (next != end && (IsDigit(*next) || *next == '.')) {
         ++next;
         if (next != end && (*next == 'E' || *next == 'e')) {
@@ -84,14 +84,14 @@ char* NumberEnd(char* start) {
 // The operands are kept out of line so that the frames of the levels, which
 // recur once per nesting, stay small.
 [[gnu::noinline]] RealWord ParseNumber() {
-    char* start = scan.next;
+    const char* start = scan.next;
     text::ShortDecimal decimal = text::ReadShortDecimal(start, scan.end);
     const char* stop = decimal.end;
     if (stop != nullptr && (stop == scan.end || (*stop != '.' && *stop != 'E' && *stop != 'e'))) {
-        SkipBlanksFrom(start + (stop - start));
+        SkipBlanksFrom(stop);
         return decimal.value;
     }
-    char* end = NumberEnd(start);
+    const char* end = NumberEnd(start);
     std::string_view number(start, static_cast<std::size_t>(end - start));
     RealWord value;
     if (!ParseReal(number, value)) RaiseEvalError(number, kErrorSyntax);
@@ -99,25 +99,26 @@ char* NumberEnd(char* start) {
     return value;
 }
 
-// The identifier's characters from the current one, upper-cased in place by
-// the ASCII rule.  ascii tells whether all of them are ASCII characters,
-// which the platform's upper-casing leaves as they are once a to z are
-// upper case: the name's first 16 characters are then the name as the
-// variables store it.
+// The identifier's characters from the current one, upper-cased by the
+// ASCII rule into the names' copy, where the name is then viewed.  ascii
+// tells whether all of them are ASCII characters, which the platform's
+// upper-casing leaves as they are once a to z are upper case: the name's
+// first 16 characters are then the name as the variables store it.
 std::string_view CollectName(bool& ascii) {
-    char* start = scan.next;
-    char* end = scan.end;
-    char* next = start;
+    const char* start = scan.next;
+    const char* end = scan.end;
+    const char* next = start;
+    char* name = scan.names + (start - scan.text);
     unsigned bits = 0;
     for (; next != end; ++next) {
         char upper = AsciiUpper(*next);
         if (!IsIdentifierChar(upper)) break;
-        *next = upper;
+        name[next - start] = upper;
         bits |= static_cast<unsigned char>(upper);
     }
     ascii = bits < 0x80;
     SkipBlanksFrom(next);
-    return std::string_view(start, static_cast<std::size_t>(next - start));
+    return std::string_view(name, static_cast<std::size_t>(next - start));
 }
 
 // arguments = expression { "," expression } ")", after the "(".
@@ -251,7 +252,7 @@ RealWord ReadVariable(std::string_view name, std::uint64_t key, bool ascii, cons
 // the frames on that path stay a few words each.
 
 // factor = "(" expression ")" | number | identifier
-RealWord ParseFactor() {
+[[gnu::always_inline]] inline RealWord ParseFactor() {
     if (Exhausted()) return Fail(kErrorExpectedFactor);
     char c = Current();
     if (c == '(') {
@@ -279,7 +280,7 @@ RealWord ParseFactor() {
 }
 
 // term = factor { ( "*" | "/" ) factor }
-RealWord ParseTerm() {
+[[gnu::always_inline]] inline RealWord ParseTerm() {
     if (Exhausted()) return Fail(kErrorExpectedTerm);
     RealWord value = ParseFactor();
     if (EvalErrorPending()) return value;
@@ -324,7 +325,7 @@ bool EvaluateText(std::string_view text, RealWord& value) noexcept {
     remembered.count = 0;
     std::size_t length = Cut(text, kMaxExpressionLength).size();
     if (length == 0) return true;
-    std::memmove(scan.text, text.data(), length);
+    scan.text = text.data();
     scan.end = scan.text + length;
     SkipBlanksFrom(scan.text);
 

@@ -12,13 +12,17 @@
 
 namespace rivevare::eval {
 
-// The text being evaluated and the place of the next character; its contents
-// mean nothing between evaluations.  Identifiers are upper-cased in place in
-// this copy as they are read, so that a name is a view of it.
+// The text being evaluated, read where the caller holds it, and the place
+// of the next character; its contents mean nothing between evaluations.
+// Identifiers are upper-cased into names as they are read, at the places
+// they have in the text, so that a name is a view of names.  (Reading the
+// text where it is spares a copy, and the wide stores of a copy would hold
+// up the loads of the characters that follow at once.)
 struct EvalScanState {
-    char text[kMaxExpressionLength];
-    char* next;  // the next character
-    char* end;   // the text is exhausted when next reaches it
+    const char* text;
+    const char* next;  // the next character
+    const char* end;   // the text is exhausted when next reaches it
+    char names[kMaxExpressionLength];
 };
 
 // Evaluates text (at most 255 characters; more are never read).  Drops any
