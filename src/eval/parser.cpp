@@ -36,6 +36,22 @@ bool IsIdentifierStart(char c) { return c == '_' || platform::IsCharAlpha(c); }
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool IsIdentifierChar(char upper) { return upper == '_' || platform::IsCharAlphaNumeric(upper); }
 
+// Every character as an identifier takes it: upper-cased by the ASCII rule
+// when that makes an identifier character, else 0 (which is none).  Made
+// once from the platform's classes, to take a name in one load a character.
+using NameCharacters = std::array<char, 256>;
+const NameCharacters& NameCharacterTable() {
+    static const NameCharacters table = [] {
+        NameCharacters characters{};
+        for (unsigned code = 1; code < characters.size(); ++code) {
+            char upper = AsciiUpper(static_cast<char>(code));
+            if (IsIdentifierChar(upper)) characters[code] = upper;
+        }
+        return characters;
+    }();
+    return table;
+}
+
 // Moves to the first character from next on that is not a blank.
 void SkipBlanksFrom(const char* next) {
     while (next != scan.end && IsBlank(*next)) ++next;
@@ -109,10 +125,11 @@ std::string_view CollectName(bool& ascii) {
     const char* end = scan.end;
     const char* next = start;
     char* name = scan.names + (start - scan.text);
+    const NameCharacters& characters = NameCharacterTable();
     unsigned bits = 0;
     for (; next != end; ++next) {
-        char upper = AsciiUpper(*next);
-        if (!IsIdentifierChar(upper)) break;
+        char upper = characters[static_cast<unsigned char>(*next)];
+        if (upper == 0) break;
         name[next - start] = upper;
         bits |= static_cast<unsigned char>(upper);
     }
