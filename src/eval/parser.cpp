@@ -97,8 +97,8 @@ const char* NumberEnd(const char* start) {
 // Most numbers are short decimals, read in one pass: when their digits end
 // at a character that cannot continue a number text, they are the whole of
 // it.
-// The operands are kept out of line so that the frames of the levels, which
-// recur once per nesting, stay small.
+// Kept out of line, as ParseIdentifier is, so that the frame of the levels,
+// which recurs once per nesting, stays small.
 [[gnu::noinline]] RealWord ParseNumber() {
     const char* start = scan.next;
     text::ShortDecimal decimal = text::ReadShortDecimal(start, scan.end);
@@ -115,12 +115,18 @@ const char* NumberEnd(const char* start) {
     return value;
 }
 
-// The identifier's characters from the current one, upper-cased by the
-// ASCII rule into the names' copy, where the name is then viewed.  ascii
-// tells whether all of them are ASCII characters, which the platform's
+// An identifier as collected: upper-cased by the ASCII rule into the names'
+// copy, and whether all its characters are ASCII ones, which the platform's
 // upper-casing leaves as they are once a to z are upper case: the name's
 // first 16 characters are then the name as the variables store it.
-std::string_view CollectName(bool& ascii) {
+struct CollectedName {
+    const char* chars;
+    std::uint32_t length;
+    bool ascii;
+    std::string_view view() const { return std::string_view(chars, length); }
+};
+
+CollectedName CollectName() {
     const char* start = scan.next;
     const char* end = scan.end;
     const char* next = start;
@@ -133,17 +139,17 @@ std::string_view CollectName(bool& ascii) {
         name[next - start] = upper;
         bits |= static_cast<unsigned char>(upper);
     }
-    ascii = bits < 0x80;
     SkipBlanksFrom(next);
-    return std::string_view(name, static_cast<std::size_t>(next - start));
+    return CollectedName{name, static_cast<std::uint32_t>(next - start), bits < 0x80};
 }
 
-// arguments = expression { "," expression } ")", after the "(".
-void ReadArguments(std::string_view name, ArgumentCell*& arguments) {
+// arguments = expression { "," expression } ")", after the "(", pushed
+// onto scan.arguments.
+void ReadArguments(std::string_view name) {
     bool closed = false;
     while (!closed && !Exhausted()) {
         RealWord value = ParseExpression();
-        if (EvalErrorPending() || !PushArgument(arguments, value)) return;
+        if (EvalErrorPending() || !PushArgument(scan.arguments, value)) return;
         if (Exhausted()) break;
         if (Accept(')')) {
             closed = true;
@@ -247,26 +253,31 @@ RealWord ReadVariable(std::string_view name, std::uint64_t key, bool ascii, cons
 // identifier = start { character } [ "(" arguments ]
 // A built-in name is called, with no arguments when no list follows;
 // any other name is read as a variable.  The argument cells are released
-// whatever happened.
+// whatever happened.  The cells of this identifier's list are the stack
+// scan.arguments, that of an enclosing one is put aside meanwhile: so no
+// local of this frame, which recurs once per nesting, has its address taken.
 [[gnu::noinline]] RealWord ParseIdentifier() {
-    bool ascii = true;
-    std::string_view name = CollectName(ascii);
-    ArgumentCell* arguments = nullptr;
-    if (Accept('(')) ReadArguments(name, arguments);
+    CollectedName collected = CollectName();
+    std::string_view name = collected.view();
+    ArgumentCell* enclosing = scan.arguments;
+    scan.arguments = nullptr;
+    if (Accept('(')) ReadArguments(name);
     RealWord value = text::kZeroWord;
     if (!EvalErrorPending()) {
         std::uint64_t key = NameKey(name);
         int number = BuiltinNumber(key);
-        value = number != 0 ? ApplyBuiltin(number, arguments, name) : ReadVariable(name, key, ascii, arguments);
+        value = number != 0 ? ApplyBuiltin(number, scan.arguments, name)
+                            : ReadVariable(name, key, collected.ascii, scan.arguments);
     }
-    if (arguments != nullptr) ReleaseArguments(arguments);
+    if (scan.arguments != nullptr) ReleaseArguments(scan.arguments);
+    scan.arguments = enclosing;
     return EvalErrorPending() ? text::kZeroWord : value;
 }
 
 // ---- The levels ------------------------------------------------------------
-// Each level reads its first operand itself and leaves the operators after
-// it to a function of its own: nesting recurs through the first operands, so
-// the frames on that path stay a few words each.
+// The term and factor levels are in line in the expression level, so that
+// a level of nesting, past a "(" or into an argument list, costs one frame
+// of ParseExpression (and one of ParseIdentifier for an argument list).
 
 // factor = "(" expression ")" | number | identifier
 [[gnu::always_inline]] inline RealWord ParseFactor() {
@@ -283,8 +294,10 @@ RealWord ReadVariable(std::string_view name, std::uint64_t key, bool ascii, cons
     return Fail(kErrorExpectedExpression);
 }
 
-// { ( "*" | "/" ) factor }, value being the factors before.
-[[gnu::noinline]] RealWord MoreFactors(RealWord value) {
+// term = factor { ( "*" | "/" ) factor }
+[[gnu::always_inline]] inline RealWord ParseTerm() {
+    if (Exhausted()) return Fail(kErrorExpectedTerm);
+    RealWord value = ParseFactor();
     while (!EvalErrorPending() && !Exhausted()) {
         char op = Current();
         if (op != '*' && op != '/') break;
@@ -292,28 +305,6 @@ RealWord ReadVariable(std::string_view name, std::uint64_t key, bool ascii, cons
         RealWord right = ParseFactor();
         if (EvalErrorPending()) break;
         value = op == '*' ? GuardedMultiply(value, right) : GuardedDivide(value, right);
-    }
-    return value;
-}
-
-// term = factor { ( "*" | "/" ) factor }
-[[gnu::always_inline]] inline RealWord ParseTerm() {
-    if (Exhausted()) return Fail(kErrorExpectedTerm);
-    RealWord value = ParseFactor();
-    if (EvalErrorPending()) return value;
-    return MoreFactors(value);
-}
-
-// { ( "+" | "-" ) term }, value being the terms before.
-[[gnu::noinline]] RealWord MoreTerms(RealWord value) {
-    while (!Exhausted()) {
-        char op = Current();
-        if (op != '+' && op != '-') return value;
-        Advance();
-        RealWord right = ParseTerm();
-        if (EvalErrorPending()) return value;
-        value = op == '+' ? GuardedAdd(value, right) : GuardedSubtract(value, right);
-        if (EvalErrorPending()) return value;
     }
     return value;
 }
@@ -327,7 +318,16 @@ RealWord ParseExpression() noexcept {
     RealWord value = ParseTerm();
     if (EvalErrorPending()) return value;
     if (negative) value = Negate(value);
-    return MoreTerms(value);
+    while (!Exhausted()) {
+        char op = Current();
+        if (op != '+' && op != '-') break;
+        Advance();
+        RealWord right = ParseTerm();
+        if (EvalErrorPending()) break;
+        value = op == '+' ? GuardedAdd(value, right) : GuardedSubtract(value, right);
+        if (EvalErrorPending()) break;
+    }
+    return value;
 }
 
 }  // namespace
@@ -344,6 +344,7 @@ bool EvaluateText(std::string_view text, RealWord& value) noexcept {
     if (length == 0) return true;
     scan.text = text.data();
     scan.end = scan.text + length;
+    scan.arguments = nullptr;
     SkipBlanksFrom(scan.text);
 
     RealWord result = ParseExpression();

@@ -12,6 +12,8 @@
 
 namespace rivevare::eval {
 
+struct ArgumentCell;
+
 // The text being evaluated, read where the caller holds it, and the place
 // of the next character; its contents mean nothing between evaluations.
 // Identifiers are upper-cased into names as they are read, at the places
@@ -23,6 +25,7 @@ struct EvalScanState {
     const char* next;  // the next character
     const char* end;   // the text is exhausted when next reaches it
     char names[kMaxExpressionLength];
+    ArgumentCell* arguments;  // the cells of the innermost call being read
 };
 
 // Evaluates text (at most 255 characters; more are never read).  Drops any
@@ -32,8 +35,10 @@ struct EvalScanState {
 // The recursion goes one level deeper only past a "(", which the level
 // consumes, so the 255 characters bound the nesting and no depth counter is
 // kept: every text evaluates or fails with its error.  A level of nesting
-// takes three frames of a few words each (about 128 bytes with GCC -O2), so
-// the deepest text fits a 64 KiB thread stack with room to spare.
+// takes one frame of a few words past a parenthesis (about 75 bytes with
+// GCC -O2) and two into an argument list (about 170), and no local on that
+// path has its address taken, which keeps the frames of AddressSanitizer
+// small too: the deepest text fits a 64 KiB thread stack with room to spare.
 bool EvaluateText(std::string_view text, text::RealWord& value) noexcept;
 
 }  // namespace rivevare::eval
