@@ -1,6 +1,5 @@
 #include "eval/parser.h"
 
-#include <algorithm>
 #include <array>
 #include <iterator>
 #include <cstring>
@@ -54,7 +53,8 @@ const NameCharacters& NameCharacterTable() {
 
 // Moves to the first character from next on that is not a blank.
 void SkipBlanksFrom(const char* next) {
-    while (next != scan.end && IsBlank(*next)) ++next;
+    const char* end = scan.end;
+    while (next != end && IsBlank(*next)) ++next;
     scan.next = next;
 }
 
@@ -174,19 +174,55 @@ constexpr std::uint64_t NameKey(std::string_view name) {
     return key;
 }
 
-constexpr auto kBuiltinKeys = [] {
-    std::array<std::uint64_t, tokens::kBuiltinNames.size()> keys{};
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = NameKey(tokens::kBuiltinNames[i]);
-    return keys;
+// The built-in names in a table of 16 slots, each in the slot its key's
+// hash gives: a multiplier that gives the nine names nine slots is chosen
+// when the library is compiled.  A slot holds a key and its function's
+// number; an empty slot the key 0, which no name has, and the number 0.
+struct BuiltinSlot {
+    std::uint64_t key;
+    int number;
+};
+constexpr int kBuiltinSlotBits = 4;
+
+constexpr std::size_t BuiltinSlotOf(std::uint64_t key, std::uint64_t multiplier) {
+    return static_cast<std::size_t>((key * multiplier) >> (64 - kBuiltinSlotBits));
+}
+
+constexpr bool SpreadsBuiltins(std::uint64_t multiplier) {
+    bool taken[1 << kBuiltinSlotBits] = {};
+    for (std::string_view name : tokens::kBuiltinNames) {
+        std::size_t slot = BuiltinSlotOf(NameKey(name), multiplier);
+        if (taken[slot]) return false;
+        taken[slot] = true;
+    }
+    return true;
+}
+
+constexpr std::uint64_t kBuiltinMultiplier = [] {
+    std::uint64_t multiplier = 0x9E3779B97F4A7C15u;
+    while (!SpreadsBuiltins(multiplier)) multiplier += 2;
+    return multiplier;
 }();
-static_assert(std::find(kBuiltinKeys.begin(), kBuiltinKeys.end(), 0) == kBuiltinKeys.end());
+
+constexpr auto kBuiltinSlots = [] {
+    std::array<BuiltinSlot, 1 << kBuiltinSlotBits> slots{};
+    int number = 1;
+    for (std::string_view name : tokens::kBuiltinNames) {
+        slots[BuiltinSlotOf(NameKey(name), kBuiltinMultiplier)] = BuiltinSlot{NameKey(name), number++};
+    }
+    return slots;
+}();
+static_assert([] {
+    for (std::string_view name : tokens::kBuiltinNames) {
+        if (NameKey(name) == 0) return false;
+    }
+    return true;
+}());
 
 // The number (1 to 9) of the built-in function whose name has the key, or 0.
 int BuiltinNumber(std::uint64_t key) {
-    for (std::size_t i = 0; i < kBuiltinKeys.size(); ++i) {
-        if (key == kBuiltinKeys[i]) return static_cast<int>(i) + 1;
-    }
-    return 0;
+    const BuiltinSlot& slot = kBuiltinSlots[BuiltinSlotOf(key, kBuiltinMultiplier)];
+    return slot.key == key ? slot.number : 0;
 }
 
 // Nothing changes a variable while an expression is evaluated, so a name
