@@ -85,18 +85,24 @@ constexpr std::uint64_t Significand(RealWord word) noexcept {
 // The power of two of the significand's unit, of a nonzero word.
 constexpr int BinaryExponent(RealWord word) noexcept { return ExponentByte(word) - kExponentBias; }
 
-// The exponent byte above the fraction: ordered as the magnitudes are, 0 for zero.
+// The exponent byte above the fraction, ordered as the magnitudes of nonzero
+// words are: the word without its sign, turned so that its low byte, the
+// exponent, comes on top.
 constexpr std::uint64_t MagnitudeKey(RealWord word) noexcept {
-    if (IsZero(word)) return 0;
-    return (word.bits & kExponentMask) << 39 | ((word.bits >> kFractionShift) & (kLeadingBit - 1));
+    return std::rotr(word.bits & ~kSignMask, kFractionShift);
 }
 
 // -1, 0 or 1 as a is below, equal to or above b; all zeros are equal.
 constexpr int Compare(RealWord a, RealWord b) noexcept {
-    auto key_a = static_cast<std::int64_t>(MagnitudeKey(a));
-    auto key_b = static_cast<std::int64_t>(MagnitudeKey(b));
-    if (SignBitSet(a)) key_a = -key_a;
-    if (SignBitSet(b)) key_b = -key_b;
+    // The exponent byte just above the fraction: a 47-bit key, signed.
+    auto signed_key = [](RealWord word) {
+        if (IsZero(word)) return std::int64_t{0};
+        auto key = static_cast<std::int64_t>((word.bits & kExponentMask) << (kSignificandBits - 1) |
+                                             ((word.bits >> kFractionShift) & (kLeadingBit - 1)));
+        return SignBitSet(word) ? -key : key;
+    };
+    std::int64_t key_a = signed_key(a);
+    std::int64_t key_b = signed_key(b);
     return key_a < key_b ? -1 : key_a > key_b ? 1 : 0;
 }
 

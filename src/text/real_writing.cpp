@@ -185,11 +185,14 @@ bool WriteShortDisplay(RealWord word, ShortText& text) noexcept {
     WriteDigits(integer, integer_digits, text.chars + length);
     length += static_cast<std::size_t>(integer_digits);
     if (fraction != 0) {
-        // Trailing zeros of the fraction are trimmed before it is written.
-        for (; fraction % 100 == 0; decimals -= 2) fraction /= 100;
-        if (fraction % 10 == 0) {
-            fraction /= 10;
-            --decimals;
+        // Trailing zeros of the fraction, at most 7 of its 8 digits, are
+        // trimmed before it is written.
+        for (int zeros : {4, 2, 1}) {
+            std::uint64_t unit = kPowersOfTen64[zeros];
+            if (fraction % unit == 0) {
+                fraction /= unit;
+                decimals -= zeros;
+            }
         }
         text.chars[length++] = '.';
         WriteDigits(fraction, decimals, text.chars + length);
