@@ -217,6 +217,31 @@ TEST_F(VariablesTest, RefusesWhatIsNotANumericVariable) {
     });
 }
 
+// A variable read by an evaluation is read as it is now by the next one:
+// after a new value, after the variables were emptied and made again, and
+// after another variable took the place of one that was removed.
+TEST(VariableChangesTest, EachEvaluationReadsTheVariablesAsTheyAre) {
+    ASSERT_GE(ADDVARIABLE("A", 3, "1.5"), 0);
+    EXPECT_EQ(Evaluate("A*2").text, "3");
+    ASSERT_GE(SETVARIABLE("A", "5"), 0);
+    EXPECT_EQ(Evaluate("A*2").text, "10");
+
+    ZAPVARIABLES();
+    EXPECT_EQ(Evaluate("A").code, 18);
+    ASSERT_GE(ADDVARIABLE("A", 2, "7"), 0);
+    EXPECT_EQ(Evaluate("A+A").text, "14");
+
+    ZAPVARIABLES();
+    ASSERT_GE(ADDVARIABLE("B", 2, "8"), 0);
+    EXPECT_EQ(Evaluate("A").code, 18);
+    EXPECT_EQ(Evaluate("B").text, "8");
+    ASSERT_GE(ADDVARIABLE("A", 0, "text"), 0);
+    EXPECT_EQ(Evaluate("A").text, "Type Mismatch");
+    ASSERT_GE(ADDVARIABLE("C", 3, "0.5"), 0);
+    EXPECT_EQ(Evaluate("B+C").text, "8.5");
+    ZAPVARIABLES();
+}
+
 // ---- Argument cells when memory fails ---------------------------------------
 
 TEST(ArgumentCellTest, NoCellIsLeftWhenAnyAllocationFails) {

@@ -8,6 +8,7 @@
 #include "eval/guarded.h"
 #include "frame/limits.h"
 #include "frame/object_state.h"
+#include "frame/script_database.h"
 #include "platform/charset.h"
 #include "text/number_text.h"
 #include "text/short_text.h"
@@ -225,31 +226,61 @@ int BuiltinNumber(std::uint64_t key) {
     return slot.key == key ? slot.number : 0;
 }
 
-// Nothing changes a variable while an expression is evaluated, so a name
-// read again in the same evaluation gives what it gave the first time: the
-// first few names read, of up to 7 characters, are remembered with their
-// value and whether they take no arguments.
-struct RememberedName {
-    std::uint64_t key;
-    RealWord value;
-    bool plain;  // a plain variable, which refuses an argument list
+// The store's nodes of names found before.  A name the store holds keeps
+// its node, and the node its type, kind and value block (a new value is
+// written into the block), until the store loses nodes: when it is cleared,
+// which sets its count of nodes to 0, or when the working state is replaced
+// or reset, which raises the working generation.  Every node added raises
+// the count of nodes and the store's count of bytes ever added.  So the
+// nodes found for names stay right while the generation and those two
+// counts stay as they were, and are forgotten as soon as one changes.
+struct NodeOfName {
+    std::uint64_t key;  // NameKey of the name
+    const vars::SymbolNode* node;
 };
-struct RememberedNames {
-    RememberedName names[4];
+struct KnownNodes {
+    NodeOfName nodes[8];
     std::size_t count;
+    std::uint32_t generation;
+    std::uint16_t node_count;
+    std::int32_t byte_count;
 };
-constinit RememberedNames remembered{};
+constinit KnownNodes known{};
 
-const RememberedName* Remembered(std::uint64_t key) {
-    for (std::size_t i = 0; i < remembered.count; ++i) {
-        if (remembered.names[i].key == key) return &remembered.names[i];
+// Forgets every node when the store may have lost some.
+void CheckKnownNodes() {
+    const vars::SymbolStore& store = Working().Symbols;
+    std::uint32_t generation = frame::WorkingGeneration();
+    std::uint16_t node_count = store.NodeCount;
+    std::int32_t byte_count = store.ByteCount;
+    if (known.generation == generation && known.node_count == node_count && known.byte_count == byte_count) return;
+    known.count = 0;
+    known.generation = generation;
+    known.node_count = node_count;
+    known.byte_count = byte_count;
+}
+
+const vars::SymbolNode* FindKnown(std::uint64_t key) {
+    for (std::size_t i = 0; i < known.count; ++i) {
+        if (known.nodes[i].key == key) return known.nodes[i].node;
     }
     return nullptr;
 }
 
-void Remember(std::uint64_t key, RealWord value, bool plain) {
-    if (key == 0 || remembered.count == std::size(remembered.names)) return;
-    remembered.names[remembered.count++] = RememberedName{key, value, plain};
+void Know(std::uint64_t key, const vars::SymbolNode* node) {
+    if (key == 0 || known.count == std::size(known.nodes)) return;
+    known.nodes[known.count++] = NodeOfName{key, node};
+}
+
+// The node the store holds for name, or nullptr: FindVariable gives
+// InSymbolStore exactly when the store holds the name, whatever the
+// variable table holds.
+const vars::SymbolNode* StoreNode(std::string_view name, std::uint64_t key, bool ascii) {
+    if (const vars::SymbolNode* node = key != 0 ? FindKnown(key) : nullptr) return node;
+    vars::SymbolStore& store = Working().Symbols;
+    const vars::SymbolNode* node = ascii ? vars::FindStored(store, Cut(name, kMaxNameLength)) : vars::Find(store, name);
+    if (node != nullptr) Know(key, node);
+    return node;
 }
 
 RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
@@ -260,30 +291,20 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
 }
 
 // A name that is not a built-in function: a numeric variable of the store.
-// FindVariable gives InSymbolStore exactly when the store holds the name,
-// whatever the variable table holds, so the store is searched first and the
-// table only for a name the store does not hold: a name in neither means
-// nothing, one in the table alone is of the wrong type.
+// A name the store does not hold is looked up in the variable table: a name
+// in neither means nothing, one in the table alone is of the wrong type.
 RealWord ReadVariable(std::string_view name, std::uint64_t key, bool ascii, const ArgumentCell* arguments) {
-    if (const RememberedName* known = key != 0 ? Remembered(key) : nullptr) {
-        return known->plain && arguments != nullptr ? Fail(kErrorParametersNotAllowed) : known->value;
-    }
-    std::string_view stored = Cut(name, kMaxNameLength);
-    vars::SymbolStore& store = Working().Symbols;
-    const vars::SymbolNode* found = ascii ? vars::FindStored(store, stored) : vars::Find(store, name);
-    if (found == nullptr) {
-        std::int16_t index = ascii ? vars::FindStoredVariable(stored) : vars::FindVariable(name);
+    const vars::SymbolNode* node = StoreNode(name, key, ascii);
+    if (node == nullptr) {
+        std::int16_t index = ascii ? vars::FindStoredVariable(Cut(name, kMaxNameLength)) : vars::FindVariable(name);
         if (index != -1) return Fail(kErrorTypeMismatch);
         RaiseEvalError(name, kErrorUnknownIdentifier);
         return text::kZeroWord;
     }
-    std::uint8_t type = found->ValueType;
+    std::uint8_t type = node->ValueType;
     if (type != vars::kStoreInteger && type != vars::kStoreReal) return Fail(kErrorTypeMismatch);
-    bool plain = found->Kind == vars::kKindVariable;
-    if (plain && arguments != nullptr) return Fail(kErrorParametersNotAllowed);
-    RealWord value = ReadStoreValue(type, found->Value);
-    Remember(key, value, plain);
-    return value;
+    if (node->Kind == vars::kKindVariable && arguments != nullptr) return Fail(kErrorParametersNotAllowed);
+    return ReadStoreValue(type, node->Value);
 }
 
 // identifier = start { character } [ "(" arguments ]
@@ -297,6 +318,7 @@ RealWord ReadVariable(std::string_view name, std::uint64_t key, bool ascii, cons
     std::string_view name = collected.view();
     ArgumentCell* enclosing = scan.arguments;
     scan.arguments = nullptr;
+    CheckKnownNodes();
     if (Accept('(')) ReadArguments(name);
     RealWord value = text::kZeroWord;
     if (!EvalErrorPending()) {
@@ -375,7 +397,6 @@ RealWord ParseExpression() noexcept {
 bool EvaluateText(std::string_view text, RealWord& value) noexcept {
     DropEvalError();
     value = text::kZeroWord;
-    remembered.count = 0;
     std::size_t length = Cut(text, kMaxExpressionLength).size();
     if (length == 0) return true;
     scan.text = text.data();
