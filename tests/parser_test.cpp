@@ -159,6 +159,7 @@ protected:
             {"R", 3, "2.5"},           {"ABCDEFGHIJKLMNOP", 3, "0.25"},
             {"SIN", 2, "5"},           {"T", 0, "12"},
             {"L", 6, "10"},            {"\xE9T\xE9", 3, "1.5"},
+            {"LENGTH7", 2, "7"},       {"LENGTH_8", 2, "8"},
         };
         for (const auto& v : variables) ASSERT_GE(ADDVARIABLE(v.name, v.type, v.value), 0) << v.name;
         // What the variable calls never make: a string in the store, and a
@@ -194,6 +195,7 @@ TEST_F(VariablesTest, ReadsIntegerAndRealVariables) {
         {"BIG+NEG+R+MAXINT+MININT+BIG+r+neg", "-59996", 0},
         {"abcdefghijklmnopQRS+ABCDEFGHIJKLMNOP", "0.5", 0},
         {"OTHERKIND+OTHERKIND(1)", "14", 0},
+        {"length7*LENGTH_8+length7-length_8", "55", 0},
         // Letters beyond ASCII are upper-cased as the variables store names.
         {"\xE9t\xE9*2+\xC9T\xC9", "4.5", 0},
     });

@@ -116,6 +116,19 @@ const char* NumberEnd(const char* start) {
     return value;
 }
 
+// Names of up to 7 characters as keys: their bytes, first in the low byte,
+// and their length in the top byte.  No name has the key 0.
+constexpr std::size_t kLongestKeyedName = 7;
+
+constexpr std::uint64_t NameKey(std::string_view name) {
+    if (name.empty() || name.size() > kLongestKeyedName) return 0;
+    std::uint64_t key = static_cast<std::uint64_t>(name.size()) << 56;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+    }
+    return key;
+}
+
 // An identifier as collected: upper-cased by the ASCII rule into the names'
 // copy, and whether all its characters are ASCII ones, which the platform's
 // upper-casing leaves as they are once a to z are upper case: the name's
@@ -124,6 +137,7 @@ struct CollectedName {
     const char* chars;
     std::uint32_t length;
     bool ascii;
+    std::uint64_t key;  // NameKey of the name
     std::string_view view() const { return std::string_view(chars, length); }
 };
 
@@ -134,14 +148,20 @@ CollectedName CollectName() {
     char* name = scan.names + (start - scan.text);
     const NameCharacters& characters = NameCharacterTable();
     unsigned bits = 0;
+    std::uint64_t last_eight = 0;  // the last 8 characters, the last one on top
     for (; next != end; ++next) {
         char upper = characters[static_cast<unsigned char>(*next)];
         if (upper == 0) break;
         name[next - start] = upper;
         bits |= static_cast<unsigned char>(upper);
+        last_eight = last_eight >> 8 | static_cast<std::uint64_t>(static_cast<unsigned char>(upper)) << 56;
     }
     SkipBlanksFrom(next);
-    return CollectedName{name, static_cast<std::uint32_t>(next - start), bits < 0x80};
+    auto length = static_cast<std::uint32_t>(next - start);
+    // The key in register: the characters moved down to start in the low byte.
+    std::uint64_t key = 0;
+    if (length >= 1 && length <= kLongestKeyedName) key = last_eight >> (64 - 8 * length) | std::uint64_t{length} << 56;
+    return CollectedName{name, length, bits < 0x80, key};
 }
 
 // arguments = expression { "," expression } ")", after the "(", pushed
@@ -160,19 +180,6 @@ void ReadArguments(std::string_view name) {
         }
     }
     if (!closed) RaiseEvalError({}, kErrorMissingParenthesis);
-}
-
-// Names of up to 7 characters as keys: their bytes, first in the low byte,
-// and their length in the top byte.  No name has the key 0.
-constexpr std::size_t kLongestKeyedName = 7;
-
-constexpr std::uint64_t NameKey(std::string_view name) {
-    if (name.empty() || name.size() > kLongestKeyedName) return 0;
-    std::uint64_t key = static_cast<std::uint64_t>(name.size()) << 56;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
-    }
-    return key;
 }
 
 // The built-in names in a table of 16 slots, each in the slot its key's
@@ -322,10 +329,9 @@ RealWord ReadVariable(std::string_view name, std::uint64_t key, bool ascii, cons
     if (Accept('(')) ReadArguments(name);
     RealWord value = text::kZeroWord;
     if (!EvalErrorPending()) {
-        std::uint64_t key = NameKey(name);
-        int number = BuiltinNumber(key);
+        int number = BuiltinNumber(collected.key);
         value = number != 0 ? ApplyBuiltin(number, scan.arguments, name)
-                            : ReadVariable(name, key, collected.ascii, scan.arguments);
+                            : ReadVariable(name, collected.key, collected.ascii, scan.arguments);
     }
     if (scan.arguments != nullptr) ReleaseArguments(scan.arguments);
     scan.arguments = enclosing;
