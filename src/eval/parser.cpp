@@ -11,6 +11,7 @@
 #include "frame/script_database.h"
 #include "platform/charset.h"
 #include "text/number_text.h"
+#include "text/real6_decimal.h"
 #include "text/short_text.h"
 #include "tokens/keywords.h"
 #include "vars/symbol_store.h"

@@ -29,18 +29,6 @@ std::int16_t TextToInteger(std::string_view text, std::int32_t& value) noexcept;
 // zero is six zero bytes ("-0" included).
 std::int16_t TextToReal(std::string_view text, Real6& value) noexcept;
 
-namespace text {
-// The digits from begin on, with at most one point among them, as short
-// real texts hold them: where they end, at the first character that is
-// neither a digit nor the first point, and their value; end is nullptr when
-// there are no digits or more than 18.
-struct ShortDecimal {
-    const char* end;
-    RealWord value;
-};
-ShortDecimal ReadShortDecimal(const char* begin, const char* end) noexcept;
-}  // namespace text
-
 // TextToReal as a success flag; value is zero on failure.
 bool ParseReal(std::string_view text, Real6& value) noexcept;
 // The same giving the value as a word, the form the evaluator computes in.

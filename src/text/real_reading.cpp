@@ -1,9 +1,8 @@
 // Real texts: sign, digits with an optional point, an optional exponent.
-#include <array>
-
 #include "text/decimal_scaling.h"
 #include "text/integer_reader.h"
 #include "text/number_text.h"
+#include "text/real6_decimal.h"
 #include "text/real6_word.h"
 
 namespace rivevare {
@@ -89,20 +88,9 @@ std::size_t ReadReal(std::string_view text, Real6& value) noexcept {
     return ScaleDecimal(negative, significand.Value(), static_cast<int>(scale), value) ? 0 : end + 1;
 }
 
-// The short texts that scripts mostly write: an optional sign, then digits
-// with at most one point among them, at least one and at most
-// kShortDigits of them, and nothing else.  Such a text is never out of the
-// range, and ReadShortDecimal reads it with one multiplication and one
-// exact correction; any other text is left to ReadReal.
-constexpr int kShortDigits = 18;
-
-// 1 / 5^k as the nearest double, for k up to kShortDigits.
-constexpr auto kInversePowersOfFive = [] {
-    std::array<double, kShortDigits + 1> inverses{};
-    for (std::size_t k = 0; k < inverses.size(); ++k) inverses[k] = 1.0 / static_cast<double>(kPowersOfFive[k]);
-    return inverses;
-}();
-
+// The short texts that scripts mostly write: an optional sign, then a short
+// decimal (text/real6_decimal.h) and nothing else.  Any other text is left
+// to ReadReal.
 bool ReadShortText(std::string_view text, RealWord& word) noexcept {
     const char* next = text.data();
     const char* end = next + text.size();
@@ -115,41 +103,6 @@ bool ReadShortText(std::string_view text, RealWord& word) noexcept {
 }
 
 }  // namespace
-
-// The digits S (below 10^18) and the k digits after the point give S / 10^k
-// = S / 5^k * 2^-k.  With 5^k below 2^42 the floor of S * 2^j / 5^k, for j
-// that puts the quotient in (2^41, 2^43), is exact (SettleFloor, from an
-// estimate rounded three times) and keeps the round bit, so rounding it is
-// exact too.  A negative value is rounded as its magnitude, which rounding
-// to nearest allows.
-ShortDecimal ReadShortDecimal(const char* begin, const char* end) noexcept {
-    std::uint64_t significand = 0;
-    int digits = 0;
-    int point = -1;  // the digits before the point, -1 without one
-    const char* next = begin;
-    for (; next != end; ++next) {
-        auto digit = static_cast<unsigned>(*next - '0');
-        if (digit <= 9) {
-            significand = significand * 10 + digit;  // wraps only beyond kShortDigits
-            ++digits;
-        } else if (*next == '.' && point < 0) {
-            point = digits;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0 || digits > kShortDigits) return ShortDecimal{nullptr, kZeroWord};
-    int places = point < 0 ? 0 : digits - point;
-    if (significand == 0) return ShortDecimal{next, kZeroWord};
-    if (places == 0) return ShortDecimal{next, RoundWord(false, significand, 0)};
-    auto power = static_cast<std::uint64_t>(kPowersOfFive[places]);
-    int shift = 2 + kSignificandBits + BitLength(power) - BitLength(significand);
-    double estimate = static_cast<double>(significand) * kInversePowersOfFive[places] * PowerOfTwo(shift);
-    // A shift to the right is a floor first: the floor of a floor is the floor.
-    std::uint64_t quotient = shift >= 0 ? SettleFloor(estimate, significand, shift, power)
-                                        : SettleFloor(estimate, significand >> -shift, 0, power);
-    return ShortDecimal{next, RoundWord(false, quotient, -shift - places)};
-}
 
 }  // namespace text
 
