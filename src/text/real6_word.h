@@ -181,20 +181,6 @@ inline RealWord Multiply(RealWord a, RealWord b) noexcept {
                      BinaryExponent(a) + BinaryExponent(b) + kCut);
 }
 
-inline RealWord Divide(RealWord a, RealWord b) noexcept {
-    if (IsZero(b)) return kOverflowWord;
-    if (IsZero(a)) return kZeroWord;
-    // The quotient of the significands scaled by 2^42 lies in (2^41, 2^43):
-    // its floor keeps the round bit, so rounding it is exact.  The double
-    // quotient of the exact significands is rounded once.
-    constexpr int kScale = kSignificandBits + 2;
-    std::uint64_t x = Significand(a);
-    std::uint64_t y = Significand(b);
-    double estimate = static_cast<double>(x) / static_cast<double>(y) * PowerOfTwo(kScale);
-    std::uint64_t quotient = SettleFloor(estimate, x, kScale, y);
-    return RoundWord(SignBitSet(a) != SignBitSet(b), quotient, BinaryExponent(a) - BinaryExponent(b) - kScale);
-}
-
 // Exact.
 inline RealWord WordFromInt32(std::int32_t value) noexcept {
     auto magnitude = static_cast<std::uint64_t>(value < 0 ? -static_cast<std::int64_t>(value) : value);
@@ -222,6 +208,29 @@ inline RealWord WordFromDouble(double value) noexcept {
     // Zeros and subnormals, all far below 2^-128, round to zero.
     if (biased == 0) return kZeroWord;
     return RoundWord(bits >> 63 != 0, (bits & kFractionBits) | (kFractionBits + 1), biased - 1023 - 52);
+}
+
+// The double quotient of two Real6 values is the exact quotient rounded
+// once, to 53 bits; rounded again to 40 it gives the exactly rounded
+// quotient unless it lies on a halfway point between two Real6 values,
+// which every double below such a point rounds to the lower value and every
+// one above to the upper: only there can the exact quotient be on the other
+// side.  There the floor of the significands' quotient scaled by 2^42, which
+// lies in (2^41, 2^43) and so keeps the round bit, decides.
+inline RealWord Divide(RealWord a, RealWord b) noexcept {
+    if (IsZero(b)) return kOverflowWord;
+    if (IsZero(a)) return kZeroWord;
+    double quotient = ToDouble(a) / ToDouble(b);
+    // The 13 bits of the double below the 40 kept: a halfway point is 1 and 12 zeros.
+    constexpr std::uint64_t kBelowKept = (std::uint64_t{1} << 13) - 1;
+    constexpr std::uint64_t kHalfway = std::uint64_t{1} << 12;
+    if ((std::bit_cast<std::uint64_t>(quotient) & kBelowKept) != kHalfway) return WordFromDouble(quotient);
+    constexpr int kScale = kSignificandBits + 2;
+    std::uint64_t x = Significand(a);
+    std::uint64_t y = Significand(b);
+    double estimate = static_cast<double>(x) / static_cast<double>(y) * PowerOfTwo(kScale);
+    std::uint64_t floor = SettleFloor(estimate, x, kScale, y);
+    return RoundWord(SignBitSet(a) != SignBitSet(b), floor, BinaryExponent(a) - BinaryExponent(b) - kScale);
 }
 
 }  // namespace rivevare::text
