@@ -22,6 +22,14 @@ constexpr auto kInversePowersOfFive = [] {
     return inverses;
 }();
 
+// The integers below 256, the ones texts hold most, as words made once.
+constexpr int kSmallIntegers = 256;
+constexpr auto kSmallIntegerWords = [] {
+    std::array<RealWord, kSmallIntegers> words{};
+    for (int i = 0; i < kSmallIntegers; ++i) words[i] = RoundWord(false, static_cast<std::uint64_t>(i), 0);
+    return words;
+}();
+
 // The digits from begin on, with at most one point among them: where they
 // end, at the first character that is neither a digit nor the first point,
 // and their value; end is nullptr when there are no digits or more than 18.
@@ -54,8 +62,10 @@ inline ShortDecimal ReadShortDecimal(const char* begin, const char* end) noexcep
     }
     if (digits == 0 || digits > kShortDigits) return ShortDecimal{nullptr, kZeroWord};
     int places = point < 0 ? 0 : digits - point;
-    if (significand == 0) return ShortDecimal{next, kZeroWord};
-    if (places == 0) return ShortDecimal{next, RoundWord(false, significand, 0)};
+    if (places == 0 || significand == 0) {
+        if (significand < kSmallIntegers) return ShortDecimal{next, kSmallIntegerWords[significand]};
+        return ShortDecimal{next, RoundWord(false, significand, 0)};
+    }
     auto power = static_cast<std::uint64_t>(kPowersOfFive[places]);
     int shift = 2 + kSignificandBits + BitLength(power) - BitLength(significand);
     double estimate = static_cast<double>(significand) * kInversePowersOfFive[places] * PowerOfTwo(shift);
