@@ -130,44 +130,53 @@ constexpr std::uint64_t NameKey(std::string_view name) {
     return key;
 }
 
-// An identifier as collected: upper-cased by the ASCII rule into the names'
-// copy, and whether all its characters are ASCII ones, which the platform's
-// upper-casing leaves as they are once a to z are upper case: the name's
-// first 16 characters are then the name as the variables store it.
+// An identifier as collected: where its characters start in the text, how
+// many there are, and whether all of them are ASCII ones, which the
+// platform's upper-casing leaves as they are once a to z are upper case:
+// the name's first 16 characters, upper-cased by the ASCII rule, are then
+// the name as the variables store it.  Its upper-cased text is made only
+// where it is wanted, for a search of the variables or an error's detail.
 struct CollectedName {
-    const char* chars;
+    const char* start;
     std::uint32_t length;
     bool ascii;
-    std::uint64_t key;  // NameKey of the name
-    std::string_view view() const { return std::string_view(chars, length); }
 };
 
-CollectedName CollectName() {
+// The name from the current character on, and its key (NameKey of the
+// upper-cased name).
+[[gnu::always_inline]] inline CollectedName CollectName(std::uint64_t& key) {
     const char* start = scan.next;
     const char* end = scan.end;
     const char* next = start;
-    char* name = scan.names + (start - scan.text);
     const NameCharacters& characters = NameCharacterTable();
     unsigned bits = 0;
     std::uint64_t last_eight = 0;  // the last 8 characters, the last one on top
     for (; next != end; ++next) {
         char upper = characters[static_cast<unsigned char>(*next)];
         if (upper == 0) break;
-        name[next - start] = upper;
         bits |= static_cast<unsigned char>(upper);
         last_eight = last_eight >> 8 | static_cast<std::uint64_t>(static_cast<unsigned char>(upper)) << 56;
     }
     SkipBlanksFrom(next);
     auto length = static_cast<std::uint32_t>(next - start);
     // The key in register: the characters moved down to start in the low byte.
-    std::uint64_t key = 0;
+    key = 0;
     if (length >= 1 && length <= kLongestKeyedName) key = last_eight >> (64 - 8 * length) | std::uint64_t{length} << 56;
-    return CollectedName{name, length, bits < 0x80, key};
+    return CollectedName{start, length, bits < 0x80};
+}
+
+// The name upper-cased by the ASCII rule into the names' copy, at the place
+// it has in the text.
+std::string_view NameText(CollectedName name) {
+    char* copy = scan.names + (name.start - scan.text);
+    const NameCharacters& characters = NameCharacterTable();
+    for (std::uint32_t i = 0; i < name.length; ++i) copy[i] = characters[static_cast<unsigned char>(name.start[i])];
+    return std::string_view(copy, name.length);
 }
 
 // arguments = expression { "," expression } ")", after the "(", pushed
-// onto scan.arguments.
-void ReadArguments(std::string_view name) {
+// onto scan.arguments.  In line, in ParseIdentifier's frame.
+[[gnu::always_inline]] inline void ReadArguments(CollectedName name) {
     bool closed = false;
     while (!closed && !Exhausted()) {
         RealWord value = ParseExpression();
@@ -176,7 +185,7 @@ void ReadArguments(std::string_view name) {
         if (Accept(')')) {
             closed = true;
         } else if (!Accept(',')) {
-            RaiseEvalError(name, kErrorExpectedComma);
+            RaiseEvalError(NameText(name), kErrorExpectedComma);
             return;
         }
     }
@@ -283,10 +292,12 @@ void Know(std::uint64_t key, const vars::SymbolNode* node) {
 // The node the store holds for name, or nullptr: FindVariable gives
 // InSymbolStore exactly when the store holds the name, whatever the
 // variable table holds.
-const vars::SymbolNode* StoreNode(std::string_view name, std::uint64_t key, bool ascii) {
+const vars::SymbolNode* StoreNode(CollectedName name, std::uint64_t key) {
     if (const vars::SymbolNode* node = key != 0 ? FindKnown(key) : nullptr) return node;
     vars::SymbolStore& store = Working().Symbols;
-    const vars::SymbolNode* node = ascii ? vars::FindStored(store, Cut(name, kMaxNameLength)) : vars::Find(store, name);
+    std::string_view text = NameText(name);
+    const vars::SymbolNode* node =
+        name.ascii ? vars::FindStored(store, Cut(text, kMaxNameLength)) : vars::Find(store, text);
     if (node != nullptr) Know(key, node);
     return node;
 }
@@ -301,12 +312,15 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
 // A name that is not a built-in function: a numeric variable of the store.
 // A name the store does not hold is looked up in the variable table: a name
 // in neither means nothing, one in the table alone is of the wrong type.
-RealWord ReadVariable(std::string_view name, std::uint64_t key, bool ascii, const ArgumentCell* arguments) {
-    const vars::SymbolNode* node = StoreNode(name, key, ascii);
+// Out of line, not to widen ParseIdentifier's frame, which recurs.
+[[gnu::noinline]] RealWord ReadVariable(CollectedName name, std::uint64_t key, const ArgumentCell* arguments) {
+    const vars::SymbolNode* node = StoreNode(name, key);
     if (node == nullptr) {
-        std::int16_t index = ascii ? vars::FindStoredVariable(Cut(name, kMaxNameLength)) : vars::FindVariable(name);
+        std::string_view text = NameText(name);
+        std::int16_t index =
+            name.ascii ? vars::FindStoredVariable(Cut(text, kMaxNameLength)) : vars::FindVariable(text);
         if (index != -1) return Fail(kErrorTypeMismatch);
-        RaiseEvalError(name, kErrorUnknownIdentifier);
+        RaiseEvalError(text, kErrorUnknownIdentifier);
         return text::kZeroWord;
     }
     std::uint8_t type = node->ValueType;
@@ -322,17 +336,17 @@ RealWord ReadVariable(std::string_view name, std::uint64_t key, bool ascii, cons
 // scan.arguments, that of an enclosing one is put aside meanwhile: so no
 // local of this frame, which recurs once per nesting, has its address taken.
 [[gnu::noinline]] RealWord ParseIdentifier() {
-    CollectedName collected = CollectName();
-    std::string_view name = collected.view();
+    std::uint64_t key = 0;
+    CollectedName collected = CollectName(key);
     ArgumentCell* enclosing = scan.arguments;
     scan.arguments = nullptr;
-    CheckKnownNodes();
-    if (Accept('(')) ReadArguments(name);
+    if (Accept('(')) ReadArguments(collected);
     RealWord value = text::kZeroWord;
     if (!EvalErrorPending()) {
-        int number = BuiltinNumber(collected.key);
-        value = number != 0 ? ApplyBuiltin(number, scan.arguments, name)
-                            : ReadVariable(name, collected.key, collected.ascii, scan.arguments);
+        // A built-in name is the upper-cased name itself.
+        int number = BuiltinNumber(key);
+        value = number != 0 ? ApplyBuiltin(number, scan.arguments, tokens::kBuiltinNames[number - 1])
+                            : ReadVariable(collected, key, scan.arguments);
     }
     if (scan.arguments != nullptr) ReleaseArguments(scan.arguments);
     scan.arguments = enclosing;
@@ -409,6 +423,7 @@ bool EvaluateText(std::string_view text, RealWord& value) noexcept {
     scan.text = text.data();
     scan.end = scan.text + length;
     scan.arguments = nullptr;
+    CheckKnownNodes();
     SkipBlanksFrom(scan.text);
 
     RealWord result = ParseExpression();
