@@ -1,8 +1,10 @@
 // EVALEXPRESSION on a fixed set of expressions, next to muparser and fparser
 // parsing and evaluating the same texts from scratch (each peer's figure
 // includes formatting its double with 8 fixed decimals).  After the runs a
-// side-by-side table of ns per call and the geometric mean of the ratios
-// (run with --benchmark_repetitions=N for medians).
+// side-by-side table of ns per call and the geometric mean of the ratios.
+// On a shared machine single runs vary widely, so unless told otherwise each
+// benchmark runs 9 times, interleaved with the others, and the table shows
+// the medians.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -214,8 +216,15 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(Name("fparser", e).c_str(), BM_Peer<FParser>, e.fparser);
 #endif
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The defaults come first, so that the caller's own flags override them.
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, {repetitions, interleaving, aggregates});
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintTable(reporter);

@@ -67,7 +67,8 @@ RealWord Raise(std::string_view detail, std::int16_t code) {
 
 RealWord Rounded(double value) { return text::WordFromDouble(value); }
 
-// Below 2^6 the exponential's estimate a / ln 10 is surely inside the range.
+// An argument below 2^5 in magnitude (an exponent byte below 134) puts the
+// exponential's estimate a / ln 10 well inside the range.
 constexpr int kSmallExponentArgument = 134;
 
 // The rules of the one-argument functions, a being the argument.

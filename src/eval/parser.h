@@ -16,10 +16,10 @@ struct ArgumentCell;
 
 // The text being evaluated, read where the caller holds it, and the place
 // of the next character; its contents mean nothing between evaluations.
-// Identifiers are upper-cased into names as they are read, at the places
-// they have in the text, so that a name is a view of names.  (Reading the
-// text where it is spares a copy, and the wide stores of a copy would hold
-// up the loads of the characters that follow at once.)
+// An identifier whose text is wanted (to search the variables, or as an
+// error's detail) is upper-cased into names, at the place it has in the
+// text.  (Reading the text where it is spares a copy, and the wide stores
+// of a copy would hold up the loads of the characters that follow at once.)
 struct EvalScanState {
     const char* text;
     const char* next;  // the next character
