@@ -93,28 +93,32 @@ const char* NumberEnd(const char* start) {
     return next;
 }
 
-// number = ( digit | "." ) { digit | "." }, where every digit or "." may be
-//          followed by "E" or "e" and that in turn by "+" or "-".
-// The form is judged by the conversion, which sees the text as written.
-// Most numbers are short decimals, read in one pass: when their digits end
-// at a character that cannot continue a number text, they are the whole of
-// it.
-// Kept out of line, as ParseIdentifier is, so that the frame of the levels,
-// which recurs once per nesting, stays small.
-[[gnu::noinline]] RealWord ParseNumber() {
-    const char* start = scan.next;
-    text::ShortDecimal decimal = text::ReadShortDecimal(start, scan.end);
-    const char* stop = decimal.end;
-    if (stop != nullptr && (stop == scan.end || (*stop != '.' && *stop != 'E' && *stop != 'e'))) {
-        SkipBlanksFrom(stop);
-        return decimal.value;
-    }
+// A number text that is not a short decimal, from start: it goes to the
+// conversion as written, which judges its form.  Out of line, to keep the
+// frame of the levels, which recurs once per nesting, small.
+[[gnu::noinline]] RealWord ParseLongNumber(const char* start) {
     const char* end = NumberEnd(start);
     std::string_view number(start, static_cast<std::size_t>(end - start));
     RealWord value;
     if (!ParseReal(number, value)) RaiseEvalError(number, kErrorSyntax);
     SkipBlanksFrom(end);
     return value;
+}
+
+// number = ( digit | "." ) { digit | "." }, where every digit or "." may be
+//          followed by "E" or "e" and that in turn by "+" or "-".
+// Most numbers are short decimals, read in one pass: when their digits end
+// at a character that cannot continue a number text, they are the whole of
+// it.
+[[gnu::always_inline]] inline RealWord ParseNumber() {
+    const char* start = scan.next;
+    text::ShortDecimal decimal = text::ReadShortDecimal(start, scan.end);
+    const char* stop = decimal.end;
+    if (stop == nullptr || (stop != scan.end && (*stop == '.' || *stop == 'E' || *stop == 'e'))) {
+        return ParseLongNumber(start);
+    }
+    SkipBlanksFrom(stop);
+    return decimal.value;
 }
 
 // Names of up to 7 characters as keys: their bytes, first in the low byte,
