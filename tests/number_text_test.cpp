@@ -586,7 +586,8 @@ TEST(NumberTextTest, DisplayTextMatchesTheExactExpansion) {
     }
     for (int i = 0; i < 200000; ++i) {
         std::uint64_t bits = random();
-        values.push_back(PackReal((bits >> 63) != 0, static_cast<int>(1 + (bits >> 40) % 175), kLow | (bits & (kLow - 1))));
+        int exponent_byte = static_cast<int>(1 + (bits >> 40) % 175);
+        values.push_back(PackReal((bits >> 63) != 0, exponent_byte, kLow | (bits & (kLow - 1))));
     }
     for (Real6 value : values) {
         ASSERT_EQ(Display(value), ReferenceDisplay(value)) << Hex(value);

@@ -12,6 +12,7 @@
 // is a double) and rounded once to the nearest Real6.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -23,10 +24,15 @@ namespace rivevare::eval {
 
 using text::RealWord;
 
-// The six bytes of a Real6 in memory as a word, read in two loads as wide as
-// the four-byte and two-byte stores that write one, so that neither load
-// waits for them.
+// The six bytes of a Real6 in memory as a word, read (on a little-endian
+// machine) in two loads as wide as the four-byte and two-byte stores that
+// write one, so that neither load waits for them.
 inline RealWord Loaded(const std::uint8_t* bytes) noexcept {
+    if constexpr (std::endian::native != std::endian::little) {
+        Real6 real;
+        std::memcpy(real.bytes, bytes, sizeof real.bytes);
+        return text::WordOf(real);
+    }
     std::uint32_t low;
     std::uint16_t high;
     std::memcpy(&low, bytes, sizeof low);
@@ -71,15 +77,13 @@ constexpr Real6 kSumLimit{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}};
 // PI's value, 4 arctan 1, as the nearest Real6.
 constexpr Real6 kPi{{0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49}};
 
-// The same operations on values held as a Real6 and two zero bytes, one
-// word wide, for callers that keep Real6 values.
+// The same operations on values held as Real6, for callers that keep them
+// so; the evaluator itself computes on words.
 struct Value {
     Real6 real;
-    std::uint16_t high;  // always zero
 };
-static_assert(sizeof(Value) == sizeof(std::uint64_t));
 
-inline Value Held(Real6 real) noexcept { return Value{real, 0}; }
+inline Value Held(Real6 real) noexcept { return Value{real}; }
 inline RealWord WordOf(Value value) noexcept { return text::WordOf(value.real); }
 inline Value ValueOf(RealWord word) noexcept { return Held(text::RealOf(word)); }
 
