@@ -112,13 +112,13 @@ const char* NumberEnd(const char* start) {
 // it.
 [[gnu::always_inline]] inline RealWord ParseNumber() {
     const char* start = scan.next;
-    text::ShortDecimal decimal = text::ReadShortDecimal(start, scan.end);
+    text::ShortDecimal decimal = text::ScanShortDecimal(start, scan.end);
     const char* stop = decimal.end;
     if (stop == nullptr || (stop != scan.end && (*stop == '.' || *stop == 'E' || *stop == 'e'))) {
         return ParseLongNumber(start);
     }
     SkipBlanksFrom(stop);
-    return decimal.value;
+    return text::ShortDecimalValue(decimal);
 }
 
 // Names of up to 7 characters as keys: their bytes, first in the low byte,

@@ -32,6 +32,8 @@ std::int16_t TextToReal(std::string_view text, Real6& value) noexcept;
 // TextToReal as a success flag; value is zero on failure.
 bool ParseReal(std::string_view text, Real6& value) noexcept;
 // The same giving the value as a word, the form the evaluator computes in.
+// It goes to the general reader at once: the evaluator reads the short
+// decimals itself (text/real6_decimal.h) and hands on only the other texts.
 bool ParseReal(std::string_view text, text::RealWord& word) noexcept;
 
 // Fixed notation with decimals digits after the point (0 to 11; others are

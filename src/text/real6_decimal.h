@@ -32,39 +32,46 @@ constexpr auto kSmallIntegerWords = [] {
 
 // The digits from begin on, with at most one point among them: where they
 // end, at the first character that is neither a digit nor the first point,
-// and their value; end is nullptr when there are no digits or more than 18.
+// the whole number they make and how many follow the point; end is nullptr
+// when there are no digits or more than 18.  The value is made apart, for
+// a caller to see first what follows the digits.
 struct ShortDecimal {
     const char* end;
-    RealWord value;
+    std::uint64_t significand;
+    int places;
 };
 
-// The digits S (below 10^18) and the k digits after the point give S / 10^k
-// = S / 5^k * 2^-k.  With 5^k below 2^42 the floor of S * 2^j / 5^k, for j
-// that puts the quotient in (2^41, 2^43), is exact (SettleFloor, from an
-// estimate rounded three times) and keeps the round bit, so rounding it is
-// exact too.  A negative value is rounded as its magnitude, which rounding
-// to nearest allows.
-inline ShortDecimal ReadShortDecimal(const char* begin, const char* end) noexcept {
+inline ShortDecimal ScanShortDecimal(const char* begin, const char* end) noexcept {
     std::uint64_t significand = 0;
-    int digits = 0;
-    int point = -1;  // the digits before the point, -1 without one
+    const char* point = nullptr;
     const char* next = begin;
     for (; next != end; ++next) {
         auto digit = static_cast<unsigned>(*next - '0');
         if (digit <= 9) {
             significand = significand * 10 + digit;  // wraps only beyond kShortDigits
-            ++digits;
-        } else if (*next == '.' && point < 0) {
-            point = digits;
+        } else if (*next == '.' && point == nullptr) {
+            point = next;
         } else {
             break;
         }
     }
-    if (digits == 0 || digits > kShortDigits) return ShortDecimal{nullptr, kZeroWord};
-    int places = point < 0 ? 0 : digits - point;
+    auto digits = static_cast<int>(next - begin) - (point != nullptr ? 1 : 0);
+    if (digits == 0 || digits > kShortDigits) return ShortDecimal{nullptr, 0, 0};
+    return ShortDecimal{next, significand, point != nullptr ? static_cast<int>(next - point) - 1 : 0};
+}
+
+// The value of a short decimal's digits S (below 10^18) with k of them after
+// the point: S / 10^k = S / 5^k * 2^-k.  With 5^k below 2^42 the floor of
+// S * 2^j / 5^k, for j that puts the quotient in (2^41, 2^43), is exact
+// (SettleFloor, from an estimate rounded three times) and keeps the round
+// bit, so rounding it is exact too.  A negative value is rounded as its
+// magnitude, which rounding to nearest allows.
+inline RealWord ShortDecimalValue(ShortDecimal decimal) noexcept {
+    std::uint64_t significand = decimal.significand;
+    int places = decimal.places;
     if (places == 0 || significand == 0) {
-        if (significand < kSmallIntegers) return ShortDecimal{next, kSmallIntegerWords[significand]};
-        return ShortDecimal{next, RoundWord(false, significand, 0)};
+        if (significand < kSmallIntegers) return kSmallIntegerWords[significand];
+        return RoundWord(false, significand, 0);
     }
     auto power = static_cast<std::uint64_t>(kPowersOfFive[places]);
     int shift = 2 + kSignificandBits + BitLength(power) - BitLength(significand);
@@ -72,7 +79,7 @@ inline ShortDecimal ReadShortDecimal(const char* begin, const char* end) noexcep
     // A shift to the right is a floor first: the floor of a floor is the floor.
     std::uint64_t quotient = shift >= 0 ? SettleFloor(estimate, significand, shift, power)
                                         : SettleFloor(estimate, significand >> -shift, 0, power);
-    return ShortDecimal{next, RoundWord(false, quotient, -shift - places)};
+    return RoundWord(false, quotient, -shift - places);
 }
 
 }  // namespace rivevare::text

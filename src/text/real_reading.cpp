@@ -90,15 +90,20 @@ std::size_t ReadReal(std::string_view text, Real6& value) noexcept {
 
 // The short texts that scripts mostly write: an optional sign, then a short
 // decimal (text/real6_decimal.h) and nothing else.  Any other text is left
-// to ReadReal.
+// to ReadReal; one longer than a sign, a point and 18 digits is so without
+// a look.
+constexpr std::size_t kLongestShortText = 2 + kShortDigits;
+
 bool ReadShortText(std::string_view text, RealWord& word) noexcept {
+    if (text.size() > kLongestShortText) return false;
     const char* next = text.data();
     const char* end = next + text.size();
     bool negative = next != end && *next == '-';
     if (next != end && (*next == '-' || *next == '+')) ++next;
-    ShortDecimal decimal = ReadShortDecimal(next, end);
+    ShortDecimal decimal = ScanShortDecimal(next, end);
     if (decimal.end == nullptr || decimal.end != end) return false;
-    word = negative ? Negate(decimal.value) : decimal.value;
+    RealWord value = ShortDecimalValue(decimal);
+    word = negative ? Negate(value) : value;
     return true;
 }
 
@@ -118,7 +123,6 @@ std::int16_t TextToReal(std::string_view text, Real6& value) noexcept {
 bool ParseReal(std::string_view text, Real6& value) noexcept { return TextToReal(text, value) == 0; }
 
 bool ParseReal(std::string_view text, text::RealWord& word) noexcept {
-    if (text::ReadShortText(text, word)) return true;
     Real6 value = kRealZero;
     bool read = text::ReadReal(text, value) == 0;
     word = text::WordOf(value);
