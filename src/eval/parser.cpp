@@ -118,7 +118,7 @@ const char* NumberEnd(const char* start) {
         return ParseLongNumber(start);
     }
     SkipBlanksFrom(stop);
-    return text::ShortDecimalValue(decimal);
+    return text::ShortDecimalValue(decimal.significand, decimal.places);
 }
 
 // Names of up to 7 characters as keys: their bytes, first in the low byte,

@@ -35,8 +35,8 @@ struct EvalScanState {
 // The recursion goes one level deeper only past a "(", which the level
 // consumes, so the 255 characters bound the nesting and no depth counter is
 // kept: every text evaluates or fails with its error.  A level of nesting
-// takes one frame of a few words past a parenthesis (about 125 bytes with
-// GCC -O2) and two into an argument list (about 220), and no local on that
+// takes one frame of a few words past a parenthesis (about 110 bytes with
+// GCC -O2) and two into an argument list (about 200), and no local on that
 // path has its address taken, which keeps the frames of AddressSanitizer
 // small too: the deepest text fits a 64 KiB thread stack with room to spare.
 bool EvaluateText(std::string_view text, text::RealWord& value) noexcept;

@@ -34,14 +34,15 @@ constexpr auto kSmallIntegerWords = [] {
 // end, at the first character that is neither a digit nor the first point,
 // the whole number they make and how many follow the point; end is nullptr
 // when there are no digits or more than 18.  The value is made apart, for
-// a caller to see first what follows the digits.
+// a caller to see first what follows the digits.  Both in line, also on the
+// evaluator's recursion path, where their locals must stay in registers.
 struct ShortDecimal {
     const char* end;
     std::uint64_t significand;
     int places;
 };
 
-inline ShortDecimal ScanShortDecimal(const char* begin, const char* end) noexcept {
+[[gnu::always_inline]] inline ShortDecimal ScanShortDecimal(const char* begin, const char* end) noexcept {
     std::uint64_t significand = 0;
     const char* point = nullptr;
     const char* next = begin;
@@ -66,9 +67,7 @@ inline ShortDecimal ScanShortDecimal(const char* begin, const char* end) noexcep
 // (SettleFloor, from an estimate rounded three times) and keeps the round
 // bit, so rounding it is exact too.  A negative value is rounded as its
 // magnitude, which rounding to nearest allows.
-inline RealWord ShortDecimalValue(ShortDecimal decimal) noexcept {
-    std::uint64_t significand = decimal.significand;
-    int places = decimal.places;
+[[gnu::always_inline]] inline RealWord ShortDecimalValue(std::uint64_t significand, int places) noexcept {
     if (places == 0 || significand == 0) {
         if (significand < kSmallIntegers) return kSmallIntegerWords[significand];
         return RoundWord(false, significand, 0);

@@ -102,7 +102,7 @@ bool ReadShortText(std::string_view text, RealWord& word) noexcept {
     if (next != end && (*next == '-' || *next == '+')) ++next;
     ShortDecimal decimal = ScanShortDecimal(next, end);
     if (decimal.end == nullptr || decimal.end != end) return false;
-    RealWord value = ShortDecimalValue(decimal);
+    RealWord value = ShortDecimalValue(decimal.significand, decimal.places);
     word = negative ? Negate(value) : value;
     return true;
 }
