@@ -2,8 +2,12 @@
 // parsing and evaluating the same texts from scratch (each peer's figure
 // includes formatting its double with 8 fixed decimals).  After the runs a
 // side-by-side table of ns per call and the geometric mean of the ratios.
+// On a shared machine single runs vary widely, so unless told otherwise each
+// benchmark runs 9 times, interleaved with the others, and the table shows
+// the medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -127,23 +131,36 @@ struct FParser {
 };
 #endif
 
-// Keeps each run's time per iteration in ns, by benchmark name.
+// Keeps each run's time per iteration in ns, by benchmark name; with
+// --benchmark_repetitions the table shows the median of the repetitions,
+// which a noisy machine disturbs far less than their mean.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0) continue;
-            ns_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred) continue;
+            // Only the aggregates arrive with --benchmark_report_aggregates_only.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians_[run.run_name.str()] = run.GetAdjustedRealTime();
+            } else if (run.run_type == Run::RT_Iteration && run.iterations != 0) {
+                ns_[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
+            }
         }
     }
     double Ns(const std::string& name) const {
+        if (auto median = medians_.find(name); median != medians_.end()) return median->second;
         auto found = ns_.find(name);
-        return found != ns_.end() ? found->second : 0;
+        if (found == ns_.end()) return 0;
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        std::size_t middle = times.size() / 2;
+        return times.size() % 2 != 0 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
     }
 
 private:
-    std::map<std::string, double> ns_;
+    std::map<std::string, std::vector<double>> ns_;
+    std::map<std::string, double> medians_;
 };
 
 std::string Name(const char* engine, const Expression& e) { return std::string(engine) + "/" + e.label; }
@@ -199,8 +216,15 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(Name("fparser", e).c_str(), BM_Peer<FParser>, e.fparser);
 #endif
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The defaults come first, so that the caller's own flags override them.
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, {repetitions, interleaving, aggregates});
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintTable(reporter);

@@ -280,13 +280,14 @@ TEST(NumberTextTest, RealTextsReadAtTheEndsOfTheRange) {
 }
 
 // Texts exactly halfway between two neighbouring values go to the one away
-// from zero; a text a little nearer either one goes to that one.
-TEST(NumberTextTest, HalfwayTextsRoundAwayFromZero) {
-    std::mt19937_64 random(99);
+// from zero; a text a little nearer either one goes to that one.  The lower
+// neighbour's exponent is drawn from exponents values from lowest, and the
+// texts take the first forms of WriteDecimal's three.
+void CheckHalfwayTexts(std::uint64_t seed, int lowest, int exponents, int forms) {
+    std::mt19937_64 random(seed);
     for (int i = 0; i < 20000; ++i) {
         std::uint64_t significand = i < 2 ? kHigh - 1 : kLow | (random() & (kLow - 1));
-        // Halfway points have at most 35 fraction digits, and the ones above stay below 2^121.
-        int exponent = static_cast<int>(random() % 116) - 34;
+        int exponent = static_cast<int>(random() % exponents) + lowest;
         Decimal exact = DecimalOf(2 * significand + 1, exponent - 1);
         BigInteger scaled;
         for (char c : exact.digits) AppendDigit(scaled, c);
@@ -297,14 +298,60 @@ TEST(NumberTextTest, HalfwayTextsRoundAwayFromZero) {
             Real6 low = PackReal(negative, exponent + 168, significand);
             Real6 high = significand + 1 == kHigh ? PackReal(negative, exponent + 169, kLow)
                                                   : PackReal(negative, exponent + 168, significand + 1);
-            std::string text = WriteDecimal(negative, exact, i);
+            std::string text = WriteDecimal(negative, exact, i % forms);
             EXPECT_TRUE(SameBytes(Read(text), high)) << text;
-            text = WriteDecimal(negative, below, i + 1);
+            text = WriteDecimal(negative, below, (i + 1) % forms);
             EXPECT_TRUE(SameBytes(Read(text), low)) << text;
-            text = WriteDecimal(negative, above, i + 2);
+            text = WriteDecimal(negative, above, (i + 2) % forms);
             EXPECT_TRUE(SameBytes(Read(text), high)) << text;
         }
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+TEST(NumberTextTest, HalfwayTextsRoundAwayFromZero) {
+    // Halfway points have at most 35 fraction digits, and the ones above stay below 2^121.
+    CheckHalfwayTexts(99, -34, 116, 3);
+}
+
+// Halfway points of exponents -5 to 14 and the texts next to them have at
+// most 18 digits, as short texts with a point.
+TEST(NumberTextTest, ShortHalfwayTextsRoundAwayFromZero) { CheckHalfwayTexts(98, -4, 20, 1); }
+
+// Digits with a point or none and nothing else, as scripts mostly write
+// them: up to 18 digits they are read by a reader of their own, beyond by
+// the general one.
+TEST(NumberTextTest, ShortTextsRoundExactly) {
+    std::vector<std::string> texts = {
+        "999999999999999999", "9999999999999999999", "100000000000000000", "1000000000000000000",
+        "0.00000000000000001", ".000000000000000001", "-.000000000000000001", "99999999.9999999999",
+        "000000000000000000", "-0.0", "5.", "-.5", "+.25", "123456.789", "987.654321", "0.001",
+    };
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 100000; ++i) {
+        int length = 1 + static_cast<int>(random() % 20);
+        std::string digits;
+        for (int d = 0; d < length; ++d) digits.push_back(static_cast<char>('0' + random() % 10));
+        // A point before any digit, between two, after the last, or none.
+        auto point = static_cast<std::size_t>(random() % (length + 2));
+        std::string text = point <= digits.size() ? digits.substr(0, point) + "." + digits.substr(point) : digits;
+        texts.push_back((random() % 2 != 0 ? "-" : "") + text);
+    }
+    for (const std::string& text : texts) {
+        Real6 expected = ExactDecimal(text[0] == '+' ? text.substr(1) : text).value;
+        Real6 value{{1, 2, 3, 4, 5, 6}};
+        EXPECT_EQ(TextToReal(text, value), 0) << text;
+        EXPECT_TRUE(SameBytes(value, expected)) << text << " gives " << Hex(value);
+        text::RealWord word{~std::uint64_t{0}};
+        EXPECT_TRUE(ParseReal(text, word)) << text;
+        EXPECT_TRUE(SameBytes(text::RealOf(word), expected)) << text;
+        EXPECT_EQ(word.bits >> 48, 0u) << text;
         if (HasFailure()) return;
+    }
+    for (const char* failing : {"", "-", "1.2.3", "1e64", "1,5", "1 ", "2e"}) {
+        text::RealWord word{~std::uint64_t{0}};
+        EXPECT_FALSE(ParseReal(failing, word)) << failing;
+        EXPECT_EQ(word.bits, 0u) << failing;
     }
 }
 
@@ -488,6 +535,62 @@ TEST(NumberTextTest, FixedNotationMatchesTheExactExpansion) {
             ASSERT_EQ(Fixed(value, decimals), ReferenceFixed(negative, leading, decimals))
                 << Hex(value) << " with " << decimals;
         }
+    }
+}
+
+// RealToDisplayText against the fixed notation of the rules, trimmed.  Below
+// 10^11 it has a writer of its own, whose edges are the powers of ten (from
+// 10^3 on it rounds at the 11th digit instead of the 8th decimal), the
+// halfway points at the last printed place and the integers.
+std::string ReferenceDisplay(Real6 value) {
+    std::string text = ReferenceFixed((value.bytes[5] & 0x80) != 0, ReferenceLeading(value), 8);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// The value steps Real6 values away from value, a nonzero one of the same sign.
+Real6 Step(Real6 value, int steps) {
+    ReferenceParts parts = PartsOf(value);
+    std::uint64_t key = (static_cast<std::uint64_t>(value.bytes[0]) << 39) + (parts.significand - kLow) + steps;
+    return PackReal(parts.negative, static_cast<int>(key >> 39), kLow | (key & (kLow - 1)));
+}
+
+TEST(NumberTextTest, DisplayTextMatchesTheExactExpansion) {
+    std::vector<Real6> values = {kRealZero, Real6{{0, 0, 0, 0, 0, 0x80}}, kSmallest, kLargest};
+    std::mt19937_64 random(17);
+    for (bool negative : {false, true}) {
+        const char* sign = negative ? "-" : "";
+        for (int power = -12; power <= 13; ++power) {
+            Real6 nearest = ExactDecimal(sign + std::string("1e") + std::to_string(power)).value;
+            for (int steps = -3; steps <= 3; ++steps) values.push_back(Step(nearest, steps));
+        }
+        // Halfway at the last place printed, and both neighbours of the nearest value.
+        for (int i = 0; i < 3000; ++i) {
+            int digits = 1 + static_cast<int>(random() % 11);
+            std::string text = std::to_string(random() % 100000000000ull).substr(0, digits) + "5e" +
+                               std::to_string(-9 + static_cast<int>(random() % 12) - (i % 3 == 0 ? 0 : digits));
+            Real6 nearest = ExactDecimal(sign + text).value;
+            if (IsZero(nearest)) continue;
+            for (int steps = -1; steps <= 1; ++steps) values.push_back(Step(nearest, steps));
+        }
+        // Integers, which print as themselves below 10^11, of every length up to 2^41.
+        for (int i = 0; i < 2000; ++i) {
+            std::uint64_t integer = (random() >> (23 + random() % 41)) + 1;
+            values.push_back(ExactDecimal(sign + std::to_string(integer)).value);
+        }
+        for (std::uint64_t power : {std::uint64_t{1} << 39, std::uint64_t{1} << 40, std::uint64_t{512}}) {
+            Real6 nearest = ExactDecimal(sign + std::to_string(power)).value;
+            for (int steps = -2; steps <= 2; ++steps) values.push_back(Step(nearest, steps));
+        }
+    }
+    for (int i = 0; i < 200000; ++i) {
+        std::uint64_t bits = random();
+        int exponent_byte = static_cast<int>(1 + (bits >> 40) % 175);
+        values.push_back(PackReal((bits >> 63) != 0, exponent_byte, kLow | (bits & (kLow - 1))));
+    }
+    for (Real6 value : values) {
+        ASSERT_EQ(Display(value), ReferenceDisplay(value)) << Hex(value);
     }
 }
 

@@ -158,7 +158,8 @@ protected:
             {"MAXINT", 2, "2147483647"}, {"MININT", 2, "-2147483648"},
             {"R", 3, "2.5"},           {"ABCDEFGHIJKLMNOP", 3, "0.25"},
             {"SIN", 2, "5"},           {"T", 0, "12"},
-            {"L", 6, "10"},
+            {"L", 6, "10"},            {"\xE9T\xE9", 3, "1.5"},
+            {"LENGTH7", 2, "7"},       {"LENGTH_8", 2, "8"},
         };
         for (const auto& v : variables) ASSERT_GE(ADDVARIABLE(v.name, v.type, v.value), 0) << v.name;
         // What the variable calls never make: a string in the store, and a
@@ -189,6 +190,14 @@ TEST_F(VariablesTest, ReadsIntegerAndRealVariables) {
         {"SQRT(R*BIG/10)", "100", 0},
         {"abcdefghijklmnopQRS*4", "1", 0},
         {"OTHERKIND(1,2)", "7", 0},
+        // Names read again in one evaluation, short and long, beyond the first few.
+        {"r*r+r", "8.75", 0},
+        {"BIG+NEG+R+MAXINT+MININT+BIG+r+neg", "-59996", 0},
+        {"abcdefghijklmnopQRS+ABCDEFGHIJKLMNOP", "0.5", 0},
+        {"OTHERKIND+OTHERKIND(1)", "14", 0},
+        {"length7*LENGTH_8+length7-length_8", "55", 0},
+        // Letters beyond ASCII are upper-cased as the variables store names.
+        {"\xE9t\xE9*2+\xC9T\xC9", "4.5", 0},
     });
 }
 
@@ -204,7 +213,35 @@ TEST_F(VariablesTest, RefusesWhatIsNotANumericVariable) {
         {"SIN", "Parameter missing [SIN]", 2},
         {"R(1", "Missing \")\"", 7},
         {"RR", "Identifier is invalid for Variable or Function [RR]", 18},
+        {"R+R(1)", "Parameters not allowed", 10},
+        {"T+T", "Type Mismatch", 8},
+        {"RR+R+RR", "Identifier is invalid for Variable or Function [RR]", 18},
     });
+}
+
+// A variable read by an evaluation is read as it is now by the next one:
+// after a new value, after the variables were emptied and made again, and
+// after another variable took the place of one that was removed.
+TEST(VariableChangesTest, EachEvaluationReadsTheVariablesAsTheyAre) {
+    ASSERT_GE(ADDVARIABLE("A", 3, "1.5"), 0);
+    EXPECT_EQ(Evaluate("A*2").text, "3");
+    ASSERT_GE(SETVARIABLE("A", "5"), 0);
+    EXPECT_EQ(Evaluate("A*2").text, "10");
+
+    ZAPVARIABLES();
+    EXPECT_EQ(Evaluate("A").code, 18);
+    ASSERT_GE(ADDVARIABLE("A", 2, "7"), 0);
+    EXPECT_EQ(Evaluate("A+A").text, "14");
+
+    ZAPVARIABLES();
+    ASSERT_GE(ADDVARIABLE("B", 2, "8"), 0);
+    EXPECT_EQ(Evaluate("A").code, 18);
+    EXPECT_EQ(Evaluate("B").text, "8");
+    ASSERT_GE(ADDVARIABLE("A", 0, "text"), 0);
+    EXPECT_EQ(Evaluate("A").text, "Type Mismatch");
+    ASSERT_GE(ADDVARIABLE("C", 3, "0.5"), 0);
+    EXPECT_EQ(Evaluate("B+C").text, "8.5");
+    ZAPVARIABLES();
 }
 
 // ---- Argument cells when memory fails ---------------------------------------

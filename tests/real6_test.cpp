@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -227,6 +228,23 @@ protected:
 
     std::mt19937_64 random_{20240611};
 };
+
+// A quotient whose double lies on a halfway point between two Real6 values
+// is decided by the exact significands; the exact quotient itself is never
+// halfway, so it goes up as often as down.
+TEST_F(Real6OperationsTest, QuotientsNearHalfwayPoints) {
+    int found = 0;
+    for (int i = 0; i < 20000000 && found < 400; ++i) {
+        Real6 a = RandomReal();
+        Real6 b = RandomReal();
+        double quotient = static_cast<double>(ToLongDouble(a)) / static_cast<double>(ToLongDouble(b));
+        if ((std::bit_cast<std::uint64_t>(quotient) & 0x1FFF) != 0x1000) continue;
+        ++found;
+        Check("divide", a, b, Divide(a, b), ExactQuotient(a, b));
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(found, 400);
+}
 
 TEST_F(Real6OperationsTest, MatchExactArithmeticOnRandomOperands) {
     for (int i = 0; i < 150000; ++i) {

@@ -81,9 +81,4 @@ void TakeEvalError(ShortText& message, std::int16_t& code) noexcept {
     DropEvalError();
 }
 
-void DropEvalError() noexcept {
-    eval_error_state.pending = 0;
-    eval_error_state.message.length = 0;
-}
-
 }  // namespace rivevare::eval

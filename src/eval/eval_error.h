@@ -55,6 +55,9 @@ void RaiseEvalError(std::string_view detail, std::int16_t code) noexcept;
 void TakeEvalError(ShortText& message, std::int16_t& code) noexcept;
 
 // Drops a pending error unread.
-void DropEvalError() noexcept;
+inline void DropEvalError() noexcept {
+    eval_error_state.pending = 0;
+    eval_error_state.message.length = 0;
+}
 
 }  // namespace rivevare::eval

@@ -40,7 +40,7 @@ std::int16_t EvaluateExpression(std::string_view expression, ShortText& result) 
         Assign(result, kExpressionTooLong);
         return kNotEvaluated;
     }
-    Real6 value;
+    text::RealWord value;
     if (EvaluateText(expression, value)) {
         RealToDisplayText(value, result);
         return 0;
@@ -61,8 +61,8 @@ std::int16_t TestNumericExpression(std::string_view left, std::string_view op,
         op.size() > kMaxOperatorLength) {
         return 0;
     }
-    Real6 left_value;
-    Real6 right_value;
+    text::RealWord left_value;
+    text::RealWord right_value;
     if (!EvaluateText(left, left_value) || !EvaluateText(right, right_value)) return 0;
     int holds = Holds(op, Compare(left_value, right_value));
     if (holds < 0) {

@@ -17,14 +17,10 @@ constexpr long double kLowerExponent = -37;
 constexpr long double kUpperExponent = 37;
 constexpr long double kLnTen = std::numbers::ln10_v<long double>;
 
-// The exponent byte: 0 for zero; a nonzero value's magnitude lies in
-// [2^(e - 129), 2^(e - 128)).  Read here, in line, on the hot paths.
-int ExponentByte(Real6 value) { return value.bytes[0]; }
-bool HoldsZero(Real6 value) { return value.bytes[0] == 0; }
-
-// Binary exponents well inside the guarded range: 2^122 is below 1E37 and
-// 2^-122 above 1E-37, each by a margin of 0.27 in the decimal exponent,
-// far beyond what the logarithms can be off by.
+// A nonzero value's magnitude lies in [2^(e - 129), 2^(e - 128)) for its
+// exponent byte e.  Binary exponents well inside the guarded range: 2^122 is
+// below 1E37 and 2^-122 above 1E-37, each by a margin of 0.27 in the decimal
+// exponent, far beyond what the logarithms can be off by.
 constexpr int kSafeLowBinary = -122;
 constexpr int kSafeHighBinary = 122;
 
@@ -36,79 +32,84 @@ Magnitude JudgeEstimate(long double t) {
     return t <= kUpperExponent ? Magnitude::kComputed : Magnitude::kOverflow;
 }
 
-long double LnMagnitude(Real6 value) { return std::log(std::fabs(ToLongDouble(value))); }
+long double LnMagnitude(RealWord value) { return std::log(std::fabs(ToLongDouble(text::RealOf(value)))); }
 
 // The magnitude of a * b, neither zero.  t = (ln|a| + ln|b|) / ln 10, taken
 // in long double from the exact operands; when the exponent bytes alone put
 // the product inside the range (|ab| in [2^k, 2^(k+2))) the logarithms would
 // say the same and are skipped.
-Magnitude ProductMagnitude(Real6 a, Real6 b) {
+Magnitude ProductMagnitude(RealWord a, RealWord b) {
     int k = ExponentByte(a) + ExponentByte(b) - 258;
     if (k >= kSafeLowBinary && k + 2 <= kSafeHighBinary) return Magnitude::kComputed;
     return JudgeEstimate((LnMagnitude(a) + LnMagnitude(b)) / kLnTen);
 }
 
 // The magnitude of a / b, neither zero: |a/b| in (2^(k-1), 2^(k+1)).
-Magnitude QuotientMagnitude(Real6 a, Real6 b) {
+Magnitude QuotientMagnitude(RealWord a, RealWord b) {
     int k = ExponentByte(a) - ExponentByte(b);
     if (k - 1 >= kSafeLowBinary && k + 1 <= kSafeHighBinary) return Magnitude::kComputed;
     return JudgeEstimate((LnMagnitude(a) - LnMagnitude(b)) / kLnTen);
 }
 
-bool IsPositive(Real6 value) { return !IsZero(value) && !IsNegative(value); }
-
 // Below 2^121 an operand cannot bring a sum of like signs near the limit.
 constexpr int kSmallSumExponentByte = 249;
-bool BothSmall(Real6 a, Real6 b) {
+bool BothSmall(RealWord a, RealWord b) {
     return ExponentByte(a) <= kSmallSumExponentByte && ExponentByte(b) <= kSmallSumExponentByte;
 }
 
-Value Raise(std::string_view detail, std::int16_t code) {
+constexpr RealWord kSumLimitWord = text::WordOf(kSumLimit);
+constexpr RealWord kPiWord = text::WordOf(kPi);
+
+RealWord Raise(std::string_view detail, std::int16_t code) {
     RaiseEvalError(detail, code);
-    return kZeroValue;
+    return text::kZeroWord;
 }
 
-Value Rounded(long double value) { return Held(FromLongDouble(value).value); }
+RealWord Rounded(double value) { return text::WordFromDouble(value); }
+
+// An argument below 2^5 in magnitude (an exponent byte below 134) puts the
+// exponential's estimate a / ln 10 well inside the range.
+constexpr int kSmallExponentArgument = 134;
 
 // The rules of the one-argument functions, a being the argument.
-Value Exp(Real6 a, std::string_view name) {
-    long double x = ToLongDouble(a);
-    switch (JudgeEstimate(x / kLnTen)) {
-        case Magnitude::kFlushed: return kZeroValue;
-        case Magnitude::kComputed: return Rounded(std::exp(x));
+RealWord Exp(RealWord a, std::string_view name) {
+    if (ExponentByte(a) < kSmallExponentArgument) return Rounded(std::exp(ToDouble(a)));
+    switch (JudgeEstimate(ToLongDouble(text::RealOf(a)) / kLnTen)) {
+        case Magnitude::kFlushed: return text::kZeroWord;
+        case Magnitude::kComputed: return Rounded(std::exp(ToDouble(a)));
         case Magnitude::kOverflow: break;
     }
     return Raise(name, kErrorOverflow);
 }
 
-Value Sqr(Real6 a, std::string_view name) {
-    if (HoldsZero(a)) return kZeroValue;
+RealWord Sqr(RealWord a, std::string_view name) {
+    if (IsZero(a)) return text::kZeroWord;
     switch (ProductMagnitude(a, a)) {
-        case Magnitude::kFlushed: return kZeroValue;
-        case Magnitude::kComputed: return Held(Multiply(a, a).value);
+        case Magnitude::kFlushed: return text::kZeroWord;
+        case Magnitude::kComputed: return Multiply(a, a);
         case Magnitude::kOverflow: break;
     }
     return Raise(name, kErrorOverflow);
 }
 
-Value Ln(Real6 a, std::string_view name) {
-    if (IsPositive(a)) return Rounded(std::log(ToLongDouble(a)));
+RealWord Ln(RealWord a, std::string_view name) {
+    if (IsPositive(a)) return Rounded(std::log(ToDouble(a)));
     return Raise(name, kErrorInvalidParameter);
 }
 
-Value Sqrt(Real6 a, std::string_view name) {
-    if (!IsNegative(a)) return Rounded(std::sqrt(ToLongDouble(a)));
+RealWord Sqrt(RealWord a, std::string_view name) {
+    if (!IsNegative(a)) return Rounded(std::sqrt(ToDouble(a)));
     return Raise(name, kErrorInvalidParameter);
 }
 
-Value ApplyOneArgument(int number, Real6 a, std::string_view name) {
+RealWord ApplyOneArgument(int number, RealWord a, std::string_view name) {
     switch (number) {
-        case kAbs: return Held(IsNegative(a) ? Negate(a) : a);
-        case kArctan: return Rounded(std::atan(ToLongDouble(a)));
-        case kCos: return Rounded(std::cos(ToLongDouble(a)));
+        case kAbs: return IsNegative(a) ? Negate(a) : a;
+        case kArctan: return Rounded(std::atan(ToDouble(a)));
+        case kCos: return Rounded(std::cos(ToDouble(a)));
         case kExp: return Exp(a, name);
         case kLn: return Ln(a, name);
-        case kSin: return Rounded(std::sin(ToLongDouble(a)));
+        case kSin: return Rounded(std::sin(ToDouble(a)));
         case kSqr: return Sqr(a, name);
         default: return Sqrt(a, name);
     }
@@ -116,21 +117,21 @@ Value ApplyOneArgument(int number, Real6 a, std::string_view name) {
 
 }  // namespace
 
-bool PushArgument(ArgumentCell*& stack, Value value) noexcept {
+bool PushArgument(ArgumentCell*& stack, RealWord value) noexcept {
     auto* cell = static_cast<ArgumentCell*>(platform::HeapAlloc(sizeof(ArgumentCell)));
     if (cell == nullptr) {
         RaiseEvalError({}, kErrorOutOfMemory);
         return false;
     }
-    cell->value = value.real;
+    cell->value = text::RealOf(value);
     cell->next = stack;
     stack = cell;
     return true;
 }
 
-Real6 PopArgument(ArgumentCell*& stack) noexcept {
+RealWord PopArgument(ArgumentCell*& stack) noexcept {
     ArgumentCell* top = stack;
-    Real6 value = top->value;
+    RealWord value = Loaded(top->value.bytes);
     stack = top->next;
     platform::HeapFree(top, sizeof(ArgumentCell));
     return value;
@@ -140,62 +141,58 @@ void ReleaseArguments(ArgumentCell*& stack) noexcept {
     while (stack != nullptr) PopArgument(stack);
 }
 
-Value GuardedAdd(Value a, Value b) noexcept {
-    if (!BothSmall(a.real, b.real)) {
-        if (IsPositive(a.real) && IsPositive(b.real) &&
-            Compare(a.real, Subtract(kSumLimit, b.real).value) > 0) {
+RealWord GuardedAdd(RealWord a, RealWord b) noexcept {
+    if (!BothSmall(a, b)) {
+        if (IsPositive(a) && IsPositive(b) && Compare(a, Subtract(kSumLimitWord, b)) > 0) {
             return Raise({}, kErrorOverflow);
         }
-        if (IsNegative(a.real) && IsNegative(b.real) &&
-            Compare(a.real, Subtract(Negate(kSumLimit), b.real).value) < 0) {
-            return Raise({}, kErrorOverflow);
-        }
-    }
-    return Held(Add(a.real, b.real).value);
-}
-
-Value GuardedSubtract(Value a, Value b) noexcept {
-    if (!BothSmall(a.real, b.real)) {
-        if (IsNegative(a.real) && IsPositive(b.real) &&
-            Compare(a.real, Subtract(b.real, kSumLimit).value) < 0) {
-            return Raise({}, kErrorOverflow);
-        }
-        if (IsPositive(a.real) && IsNegative(b.real) &&
-            Compare(a.real, Add(b.real, kSumLimit).value) > 0) {
+        if (IsNegative(a) && IsNegative(b) && Compare(a, Subtract(Negate(kSumLimitWord), b)) < 0) {
             return Raise({}, kErrorOverflow);
         }
     }
-    return Held(Subtract(a.real, b.real).value);
+    return Add(a, b);
 }
 
-Value GuardedMultiply(Value a, Value b) noexcept {
-    if (HoldsZero(a.real) || HoldsZero(b.real)) return kZeroValue;
-    switch (ProductMagnitude(a.real, b.real)) {
-        case Magnitude::kFlushed: return kZeroValue;
-        case Magnitude::kComputed: return Held(Multiply(a.real, b.real).value);
+RealWord GuardedSubtract(RealWord a, RealWord b) noexcept {
+    if (!BothSmall(a, b)) {
+        if (IsNegative(a) && IsPositive(b) && Compare(a, Subtract(b, kSumLimitWord)) < 0) {
+            return Raise({}, kErrorOverflow);
+        }
+        if (IsPositive(a) && IsNegative(b) && Compare(a, Add(b, kSumLimitWord)) > 0) {
+            return Raise({}, kErrorOverflow);
+        }
+    }
+    return Subtract(a, b);
+}
+
+RealWord GuardedMultiply(RealWord a, RealWord b) noexcept {
+    if (IsZero(a) || IsZero(b)) return text::kZeroWord;
+    switch (ProductMagnitude(a, b)) {
+        case Magnitude::kFlushed: return text::kZeroWord;
+        case Magnitude::kComputed: return Multiply(a, b);
         case Magnitude::kOverflow: break;
     }
     return Raise({}, kErrorOverflow);
 }
 
-Value GuardedDivide(Value a, Value b) noexcept {
-    if (HoldsZero(b.real)) return Raise({}, kErrorDivideByZero);
-    if (HoldsZero(a.real)) return kZeroValue;
-    switch (QuotientMagnitude(a.real, b.real)) {
-        case Magnitude::kFlushed: return kZeroValue;
-        case Magnitude::kComputed: return Held(Divide(a.real, b.real).value);
+RealWord GuardedDivide(RealWord a, RealWord b) noexcept {
+    if (IsZero(b)) return Raise({}, kErrorDivideByZero);
+    if (IsZero(a)) return text::kZeroWord;
+    switch (QuotientMagnitude(a, b)) {
+        case Magnitude::kFlushed: return text::kZeroWord;
+        case Magnitude::kComputed: return Divide(a, b);
         case Magnitude::kOverflow: break;
     }
     return Raise({}, kErrorOverflow);
 }
 
-Value CallBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept {
+RealWord ApplyBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept {
     if (number == kPiFunction) {
-        if (stack == nullptr) return Held(kPi);
+        if (stack == nullptr) return kPiWord;
         return Raise(name, kErrorParameterCount);
     }
     if (stack == nullptr) return Raise(name, kErrorParameterMissing);
-    Real6 a = PopArgument(stack);
+    RealWord a = PopArgument(stack);
     if (stack != nullptr) return Raise(name, kErrorParameterCount);
     return ApplyOneArgument(number, a, name);
 }

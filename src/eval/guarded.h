@@ -5,46 +5,39 @@
 //
 // The four operations round through the Real6 arithmetic.  The estimates of a
 // result's decimal exponent that decide between zero, a result and an
-// overflow are logarithms taken in long double from the exact operands.  The
-// standard functions (arctangent, cosine, exponential, logarithm, sine,
-// square root) are computed in long double from the exact argument and
-// rounded once to the nearest Real6.
+// overflow are read off the exponent bytes where those alone settle them,
+// and are otherwise logarithms taken in long double from the exact operands.
+// The standard functions (arctangent, cosine, exponential, logarithm, sine,
+// square root) are computed in double from the exact argument (every Real6
+// is a double) and rounded once to the nearest Real6.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "text/real6.h"
+#include "text/real6_word.h"
 
 namespace rivevare::eval {
 
-// A value of the evaluator: a Real6 held as one word.  GCC moves a bare
-// six-byte struct between functions byte by byte through the stack, and the
-// loads that put it together again stall; a union one word wide travels in a
-// register.  Only `real` is ever read; `word` is there for the width.
-union Value {
-    std::uint64_t word;
-    Real6 real;
-};
-inline Value Held(Real6 real) noexcept {
-    Value value;
-    value.real = real;
-    return value;
-}
-constexpr Value kZeroValue{.real = {}};
+using text::RealWord;
 
-// A Real6 in memory as a value, read in two loads as wide as the four-byte
-// and two-byte stores that write one, so that neither load waits for them.
-inline Value Loaded(const Real6& real) noexcept {
+// The six bytes of a Real6 in memory as a word, read (on a little-endian
+// machine) in two loads as wide as the four-byte and two-byte stores that
+// write one, so that neither load waits for them.
+inline RealWord Loaded(const std::uint8_t* bytes) noexcept {
+    if constexpr (std::endian::native != std::endian::little) {
+        Real6 real;
+        std::memcpy(real.bytes, bytes, sizeof real.bytes);
+        return text::WordOf(real);
+    }
     std::uint32_t low;
     std::uint16_t high;
-    std::memcpy(&low, real.bytes, sizeof low);
-    std::memcpy(&high, real.bytes + sizeof low, sizeof high);
-    std::uint64_t word = low | static_cast<std::uint64_t>(high) << 32;
-    Value value;
-    std::memcpy(&value, &word, sizeof value);
-    return value;
+    std::memcpy(&low, bytes, sizeof low);
+    std::memcpy(&high, bytes + sizeof low, sizeof high);
+    return RealWord{low | static_cast<std::uint64_t>(high) << 32};
 }
 
 // One argument of a built-in function call, on the library heap.  The cells
@@ -57,30 +50,50 @@ struct ArgumentCell {
 // Pushes value as a new cell.  When no cell can be had, raises error 15
 // "Out of Memory" and gives false; the stack is then as it was, and the
 // caller releases it like any other.
-bool PushArgument(ArgumentCell*& stack, Value value) noexcept;
+bool PushArgument(ArgumentCell*& stack, RealWord value) noexcept;
 // Takes the top cell's value and releases the cell; the stack is not empty.
-Real6 PopArgument(ArgumentCell*& stack) noexcept;
+RealWord PopArgument(ArgumentCell*& stack) noexcept;
 // Releases every cell still on the stack.
 void ReleaseArguments(ArgumentCell*& stack) noexcept;
 
 // a is the left operand.  Each gives the rounded result, or raises error 5
 // "Arithmetic Overflow" (14 "Divide by Zero" for a zero divisor) and gives a
-// value the caller does not use.
-Value GuardedAdd(Value a, Value b) noexcept;
-Value GuardedSubtract(Value a, Value b) noexcept;
-Value GuardedMultiply(Value a, Value b) noexcept;
-Value GuardedDivide(Value a, Value b) noexcept;
+// value the caller does not use.  The guards keep every result inside the
+// range, so none is kOverflowWord.
+RealWord GuardedAdd(RealWord a, RealWord b) noexcept;
+RealWord GuardedSubtract(RealWord a, RealWord b) noexcept;
+RealWord GuardedMultiply(RealWord a, RealWord b) noexcept;
+RealWord GuardedDivide(RealWord a, RealWord b) noexcept;
 
 // Built-in function number 1 to 9 (ABS, ARCTAN, COS, EXP, LN, PI, SIN, SQR,
 // SQRT, the order of the built-in name table) on the argument stack.  name is
 // the detail of every error it raises: 2 without an argument, 3 with more
 // than one (the rightmost is consumed, the others stay), 4 outside LN's or
 // SQRT's domain, 5 when EXP or SQR would overflow.  Gives zero after an error.
-Value CallBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept;
+RealWord ApplyBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept;
 
 // The bound of sums and differences: 1E37 as the nearest Real6.
 constexpr Real6 kSumLimit{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}};
 // PI's value, 4 arctan 1, as the nearest Real6.
 constexpr Real6 kPi{{0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49}};
+
+// The same operations on values held as Real6, for callers that keep them
+// so; the evaluator itself computes on words.
+struct Value {
+    Real6 real;
+};
+
+inline Value Held(Real6 real) noexcept { return Value{real}; }
+inline RealWord WordOf(Value value) noexcept { return text::WordOf(value.real); }
+inline Value ValueOf(RealWord word) noexcept { return Held(text::RealOf(word)); }
+
+inline bool PushArgument(ArgumentCell*& stack, Value value) noexcept { return PushArgument(stack, WordOf(value)); }
+inline Value GuardedAdd(Value a, Value b) noexcept { return ValueOf(GuardedAdd(WordOf(a), WordOf(b))); }
+inline Value GuardedSubtract(Value a, Value b) noexcept { return ValueOf(GuardedSubtract(WordOf(a), WordOf(b))); }
+inline Value GuardedMultiply(Value a, Value b) noexcept { return ValueOf(GuardedMultiply(WordOf(a), WordOf(b))); }
+inline Value GuardedDivide(Value a, Value b) noexcept { return ValueOf(GuardedDivide(WordOf(a), WordOf(b))); }
+inline Value CallBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept {
+    return ValueOf(ApplyBuiltin(number, stack, name));
+}
 
 }  // namespace rivevare::eval

@@ -7,18 +7,25 @@
 #include <cstdint>
 #include <string_view>
 
-#include "rivevare/rivevare.h"
-#include "text/real6.h"
+#include "frame/limits.h"
+#include "text/real6_word.h"
 
 namespace rivevare::eval {
 
-// The text being evaluated and the place of the next character; its contents
-// mean nothing between evaluations.  Identifiers are upper-cased in place in
-// this copy as they are read, so that a name is a view of it.
+struct ArgumentCell;
+
+// The text being evaluated, read where the caller holds it, and the place
+// of the next character; its contents mean nothing between evaluations.
+// An identifier whose text is wanted (to search the variables, or as an
+// error's detail) is upper-cased into names, at the place it has in the
+// text.  (Reading the text where it is spares a copy, and the wide stores
+// of a copy would hold up the loads of the characters that follow at once.)
 struct EvalScanState {
-    ShortText text;
-    std::uint16_t position;  // the next character, counted from 0
-    std::uint16_t length;    // the text is exhausted when position reaches it
+    const char* text;
+    const char* next;  // the next character
+    const char* end;   // the text is exhausted when next reaches it
+    char names[kMaxExpressionLength];
+    ArgumentCell* arguments;  // the cells of the innermost call being read
 };
 
 // Evaluates text (at most 255 characters; more are never read).  Drops any
@@ -28,8 +35,10 @@ struct EvalScanState {
 // The recursion goes one level deeper only past a "(", which the level
 // consumes, so the 255 characters bound the nesting and no depth counter is
 // kept: every text evaluates or fails with its error.  A level of nesting
-// takes three frames of a few words each (about 128 bytes with GCC -O2), so
-// the deepest text fits a 64 KiB thread stack with room to spare.
-bool EvaluateText(std::string_view text, Real6& value) noexcept;
+// takes one frame of a few words past a parenthesis (about 110 bytes with
+// GCC -O2) and two into an argument list (about 200), and no local on that
+// path has its address taken, which keeps the frames of AddressSanitizer
+// small too: the deepest text fits a 64 KiB thread stack with room to spare.
+bool EvaluateText(std::string_view text, text::RealWord& value) noexcept;
 
 }  // namespace rivevare::eval

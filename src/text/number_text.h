@@ -7,6 +7,7 @@
 
 #include "rivevare/rivevare.h"
 #include "text/real6.h"
+#include "text/real6_word.h"
 
 namespace rivevare {
 
@@ -30,6 +31,10 @@ std::int16_t TextToReal(std::string_view text, Real6& value) noexcept;
 
 // TextToReal as a success flag; value is zero on failure.
 bool ParseReal(std::string_view text, Real6& value) noexcept;
+// The same giving the value as a word, the form the evaluator computes in.
+// It goes to the general reader at once: the evaluator reads the short
+// decimals itself (text/real6_decimal.h) and hands on only the other texts.
+bool ParseReal(std::string_view text, text::RealWord& word) noexcept;
 
 // Fixed notation with decimals digits after the point (0 to 11; others are
 // taken as the nearer end): at most 11 significant digits, taken from the
@@ -44,6 +49,7 @@ void TrimRealText(ShortText& text) noexcept;
 
 // RealToText with 8 decimals, then TrimRealText.
 void RealToDisplayText(Real6 value, ShortText& text) noexcept;
+void RealToDisplayText(text::RealWord value, ShortText& text) noexcept;
 
 // "-" for a negative value, then the decimal digits; no leading blanks or zeros.
 void IntegerToText(std::int32_t value, ShortText& text) noexcept;

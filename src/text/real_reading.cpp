@@ -2,6 +2,8 @@
 #include "text/decimal_scaling.h"
 #include "text/integer_reader.h"
 #include "text/number_text.h"
+#include "text/real6_decimal.h"
+#include "text/real6_word.h"
 
 namespace rivevare {
 namespace text {
@@ -86,14 +88,45 @@ std::size_t ReadReal(std::string_view text, Real6& value) noexcept {
     return ScaleDecimal(negative, significand.Value(), static_cast<int>(scale), value) ? 0 : end + 1;
 }
 
+// The short texts that scripts mostly write: an optional sign, then a short
+// decimal (text/real6_decimal.h) and nothing else.  Any other text is left
+// to ReadReal; one longer than a sign, a point and 18 digits is so without
+// a look.
+constexpr std::size_t kLongestShortText = 2 + kShortDigits;
+
+bool ReadShortText(std::string_view text, RealWord& word) noexcept {
+    if (text.size() > kLongestShortText) return false;
+    const char* next = text.data();
+    const char* end = next + text.size();
+    bool negative = next != end && *next == '-';
+    if (next != end && (*next == '-' || *next == '+')) ++next;
+    ShortDecimal decimal = ScanShortDecimal(next, end);
+    if (decimal.end == nullptr || decimal.end != end) return false;
+    RealWord value = ShortDecimalValue(decimal.significand, decimal.places);
+    word = negative ? Negate(value) : value;
+    return true;
+}
+
 }  // namespace
+
 }  // namespace text
 
 std::int16_t TextToReal(std::string_view text, Real6& value) noexcept {
+    if (text::RealWord word; text::ReadShortText(text, word)) {
+        value = text::RealOf(word);
+        return 0;
+    }
     value = kRealZero;
     return text::PositionResult(text::ReadReal(text, value));
 }
 
 bool ParseReal(std::string_view text, Real6& value) noexcept { return TextToReal(text, value) == 0; }
+
+bool ParseReal(std::string_view text, text::RealWord& word) noexcept {
+    Real6 value = kRealZero;
+    bool read = text::ReadReal(text, value) == 0;
+    word = text::WordOf(value);
+    return read;
+}
 
 }  // namespace rivevare

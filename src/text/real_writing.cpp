@@ -5,6 +5,8 @@
 #include "text/decimal_scaling.h"
 #include "text/number_text.h"
 #include "text/real6_parts.h"
+#include "text/real6_word.h"
+#include "text/short_text.h"
 
 namespace rivevare {
 namespace text {
@@ -92,6 +94,115 @@ bool HasPoint(const char* chars, std::size_t length) noexcept {
     return false;
 }
 
+// Writes the count lowest decimal digits of value, with leading zeros.
+void WriteDigits(std::uint64_t value, int count, char* out) noexcept {
+    for (; count >= 2; count -= 2) {
+        std::memcpy(out + count - 2, &kDigitPairs[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (count == 1) out[0] = static_cast<char>('0' + value % 10);
+}
+
+// 10^0 to 10^19, all the powers of ten below 2^64.
+constexpr auto kPowersOfTen64 = [] {
+    std::array<std::uint64_t, 20> powers{};
+    for (std::size_t i = 0; i < powers.size(); ++i) powers[i] = static_cast<std::uint64_t>(kPowersOfTen[i]);
+    return powers;
+}();
+
+// The digits of value, 1 for 0: log10(2) is about 1233 / 4096, so t below
+// is the count or one less.
+int DigitCount(std::uint64_t value) noexcept {
+    std::uint64_t nonzero = value | 1;
+    int t = (BitLength(nonzero) * 1233) >> 12;
+    return t + (nonzero >= kPowersOfTen64[t] ? 1 : 0);
+}
+
+// The display text of a magnitude below 10^11, the values that results
+// mostly have.  The rules round once, half up, at the 8th decimal or at the
+// 11th significant digit, whichever comes first, and look at the single
+// digit after it, which for such a value is always among the 12 leading
+// digits they start from.  So the printed digits are P = floor(|v| * 10^m +
+// 1/2) with m = 8 below 1000 and m = 10 - E from there, E being the decimal
+// exponent of |v|; P is made exactly from the significand with one 128-bit
+// product.  The text is P with m decimals, trimmed.  False for a larger
+// value, which the general writer takes.  The value is not zero.
+constexpr int kDisplayDecimals = 8;
+constexpr int kShortDisplayLimit = 11;  // 10^11
+constexpr int kFullDecimalsLimit = 3;   // 10^3
+
+// The magnitude keys of 10^3 to 10^11, which are Real6 values exactly.
+constexpr std::array<std::uint64_t, kShortDisplayLimit - kFullDecimalsLimit + 1> kPowerOfTenKeys = [] {
+    std::array<std::uint64_t, kShortDisplayLimit - kFullDecimalsLimit + 1> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i] = MagnitudeKey(RoundWord(false, static_cast<std::uint64_t>(kPowersOfTen[kFullDecimalsLimit + i]), 0));
+    }
+    return keys;
+}();
+
+// The printed digits P of a value with a fraction, split at the point.
+struct PrintedDigits {
+    std::uint64_t integer;
+    std::uint64_t fraction;
+    int decimals;  // the digits of the fraction, leading zeros included
+};
+
+PrintedDigits PrintedDigitsOf(RealWord word, std::uint64_t key, int places) noexcept {
+    int decimals = kDisplayDecimals;
+    if (key >= kPowerOfTenKeys.front()) {
+        int exponent = kFullDecimalsLimit;
+        while (key >= kPowerOfTenKeys[exponent + 1 - kFullDecimalsLimit]) ++exponent;
+        decimals = kMaxPrintedDigits - 1 - exponent;
+    }
+    // From 2^68 on, P is zero, since significand * 10^8 is below 2^67.
+    std::uint64_t printed = 0;
+    if (places < 68) {
+        uint128 scaled = static_cast<uint128>(Significand(word)) * kPowersOfTen64[decimals];
+        printed = static_cast<std::uint64_t>((scaled + (uint128{1} << (places - 1))) >> places);
+    }
+    // Below 1000, the usual case, the unit is a constant, which spares a division.
+    constexpr std::uint64_t kFullUnit = kPowersOfTen64[kDisplayDecimals];
+    std::uint64_t unit = kPowersOfTen64[decimals];
+    std::uint64_t integer = decimals == kDisplayDecimals ? printed / kFullUnit : printed / unit;
+    return PrintedDigits{integer, printed - integer * unit, decimals};
+}
+
+bool WriteShortDisplay(RealWord word, ShortText& text) noexcept {
+    std::uint64_t key = MagnitudeKey(word);
+    if (key >= kPowerOfTenKeys.back()) return false;
+    // |v| = significand / 2^places, places > 2 below 10^11.  An integer, with
+    // no bit below the point, prints as itself.
+    int places = -BinaryExponent(word);
+    std::uint64_t significand = Significand(word);
+    bool is_integer = places < kSignificandBits && (significand & ((std::uint64_t{1} << places) - 1)) == 0;
+    PrintedDigits digits = is_integer ? PrintedDigits{significand >> places, 0, 0} : PrintedDigitsOf(word, key, places);
+    std::uint64_t integer = digits.integer;
+    std::uint64_t fraction = digits.fraction;
+    int decimals = digits.decimals;
+    std::size_t length = 0;
+    if (SignBitSet(word)) text.chars[length++] = '-';
+    int integer_digits = DigitCount(integer);
+    WriteDigits(integer, integer_digits, text.chars + length);
+    length += static_cast<std::size_t>(integer_digits);
+    if (fraction != 0) {
+        // Trailing zeros of the fraction, at most 7 of its 8 digits, are
+        // trimmed before it is written.
+        for (int zeros : {4, 2, 1}) {
+            std::uint64_t unit = kPowersOfTen64[zeros];
+            if (fraction % unit == 0) {
+                fraction /= unit;
+                decimals -= zeros;
+            }
+        }
+        text.chars[length++] = '.';
+        WriteDigits(fraction, decimals, text.chars + length);
+        length += static_cast<std::size_t>(decimals);
+    }
+    text.chars[length] = '\0';
+    text.length = static_cast<std::uint8_t>(length);
+    return true;
+}
+
 }  // namespace
 }  // namespace text
 
@@ -123,9 +234,17 @@ void TrimRealText(ShortText& text) noexcept {
     text.chars[end] = '\0';
 }
 
-void RealToDisplayText(Real6 value, ShortText& text) noexcept {
-    RealToText(value, 8, text);
+void RealToDisplayText(text::RealWord value, ShortText& text) noexcept {
+    if (IsZero(value)) {
+        // "0.00000000" trimmed, with the sign bit's "-".
+        Assign(text, text::SignBitSet(value) ? "-0" : "0");
+        return;
+    }
+    if (text::WriteShortDisplay(value, text)) return;
+    RealToText(text::RealOf(value), text::kDisplayDecimals, text);
     TrimRealText(text);
 }
+
+void RealToDisplayText(Real6 value, ShortText& text) noexcept { RealToDisplayText(text::WordOf(value), text); }
 
 }  // namespace rivevare

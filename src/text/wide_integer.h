@@ -20,6 +20,27 @@ constexpr int BitLength(uint128 value) noexcept {
     return high != 0 ? 64 + BitLength(high) : BitLength(static_cast<std::uint64_t>(value));
 }
 
+// 2^n as a double, for n from -1022 to 1023.
+constexpr double PowerOfTwo(int n) noexcept {
+    return std::bit_cast<double>(static_cast<std::uint64_t>(1023 + n) << 52);
+}
+
+// floor(numerator * 2^shift / divisor), shift 0 to 127, for a divisor below
+// 2^62, from an estimate of that quotient that is off by less than one: its
+// integer part is then at most one away from the floor, and the remainder
+// it leaves lies in [-divisor, 2 divisor), so the low 64 bits of that
+// remainder, read as signed, are exact and settle the floor.  A double
+// estimate made with a few roundings of 2^-53 each is near enough for any
+// quotient below 2^50.
+inline std::uint64_t SettleFloor(double estimate, std::uint64_t numerator, int shift,
+                                 std::uint64_t divisor) noexcept {
+    auto quotient = static_cast<std::uint64_t>(static_cast<std::int64_t>(estimate));
+    std::uint64_t low_numerator = shift < 64 ? numerator << shift : 0;
+    auto remainder = static_cast<std::int64_t>(low_numerator - quotient * divisor);
+    if (remainder < 0) return quotient - 1;
+    return remainder >= static_cast<std::int64_t>(divisor) ? quotient + 1 : quotient;
+}
+
 // base^0 to base^last.
 template <unsigned kBase, int kLast>
 constexpr std::array<uint128, kLast + 1> PowersOf() {
