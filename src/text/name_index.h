@@ -50,29 +50,32 @@ private:
     static constexpr std::uint32_t kSlots = 1u << kSlotBits;
     static constexpr std::uint32_t kMask = kSlots - 1;
 
-    static std::uint64_t Load(const char* bytes, std::size_t size) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes, size);
+    template <typename Word>
+    static std::uint64_t Load(const char* bytes) {
+        Word word;
+        std::memcpy(&word, bytes, sizeof word);
         return word;
     }
 
     // The slot at which a name's probe starts.  Names are short, so the hash
     // reads the first and the last eight characters (four in names shorter
-    // than eight; they overlap in names shorter than sixteen) in two loads,
-    // rather than taking a multiplication per character.
+    // than eight; they overlap in names shorter than sixteen) in two loads of
+    // their full width, and the characters of a name shorter than four one
+    // by one, rather than taking a multiplication per character.
     static std::uint32_t HomeSlot(std::string_view name) {
         const char* p = name.data();
         std::size_t n = name.size();
         std::uint64_t head = 0;
         std::uint64_t tail = 0;
         if (n >= 8) {
-            head = Load(p, 8);
-            tail = Load(p + n - 8, 8);
+            head = Load<std::uint64_t>(p);
+            tail = Load<std::uint64_t>(p + n - 8);
         } else if (n >= 4) {
-            head = Load(p, 4);
-            tail = Load(p + n - 4, 4);
+            head = Load<std::uint32_t>(p);
+            tail = Load<std::uint32_t>(p + n - 4);
         } else if (n > 0) {
-            head = Load(p, n);
+            head = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+                   static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
         }
         std::uint64_t hash = ((head * 0x9E3779B97F4A7C15u) ^ (tail + n)) * 0xC2B2AE3D27D4EB4Fu;
         return static_cast<std::uint32_t>(hash >> (64 - kSlotBits));  // the best-mixed bits
