@@ -10,9 +10,9 @@
 namespace rivevare::cli {
 namespace {
 
-const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view name) {
-    for (const OptionSpec& spec : specs)
-        if (spec.name == name) return &spec;
+const OptionDef* FindOption(std::span<const OptionDef> options, std::string_view name) {
+    for (const OptionDef& option : options)
+        if (option.name == name) return &option;
     return nullptr;
 }
 
@@ -20,7 +20,7 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 }  // namespace
 
-std::optional<ParsedArgs> ParseArgs(const Invocation& invocation, std::span<const OptionSpec> specs) {
+std::optional<ParsedArgs> ParseArgs(const Invocation& invocation, std::span<const OptionDef> options) {
     ParsedArgs parsed;
     bool options_ended = false;
     for (std::size_t i = 0; i < invocation.args.size(); ++i) {
@@ -40,12 +40,12 @@ std::optional<ParsedArgs> ParseArgs(const Invocation& invocation, std::span<cons
         }
         std::size_t equals = arg.find('=');
         std::string_view name = arg.substr(0, equals);
-        const OptionSpec* spec = FindSpec(specs, name);
-        if (spec == nullptr) {
+        const OptionDef* option = FindOption(options, name);
+        if (option == nullptr) {
             UsageError(invocation.command, "unknown option " + Quoted(name));
             return std::nullopt;
         }
-        if (!spec->takes_value) {
+        if (!option->takes_value) {
             if (equals != std::string_view::npos) {
                 UsageError(invocation.command, "option " + Quoted(name) + " takes no value");
                 return std::nullopt;

@@ -23,7 +23,7 @@ struct Invocation {
     std::span<const std::string_view> args;
 };
 
-struct OptionSpec {
+struct OptionDef {
     std::string_view name;  // "--int"
     bool takes_value;
 };
@@ -38,7 +38,7 @@ struct ParsedArgs {
 };
 
 // Parses the arguments; on a usage error reports it and gives nullopt.
-std::optional<ParsedArgs> ParseArgs(const Invocation& invocation, std::span<const OptionSpec> specs);
+std::optional<ParsedArgs> ParseArgs(const Invocation& invocation, std::span<const OptionDef> options);
 
 // Prints "rivevare COMMAND: message" and the hint to --help; gives kUsage.
 int UsageError(std::string_view command, std::string_view message);
@@ -60,8 +60,8 @@ std::string_view KeywordRefusal(int16_t code);
 // kUsage), then adds each variable (a refusal gives kFailed).  nullopt when
 // all were added.
 std::optional<int> AddVariableOptions(std::string_view command, const ParsedArgs& parsed);
-constexpr OptionSpec kIntOption{"--int", true};
-constexpr OptionSpec kRealOption{"--real", true};
+constexpr OptionDef kIntOption{"--int", true};
+constexpr OptionDef kRealOption{"--real", true};
 
 // "message (error code)" for an evaluation error.
 std::string ErrorWithCode(std::string_view message, int16_t code);

@@ -7,7 +7,7 @@
 namespace rivevare::cli {
 namespace {
 
-constexpr OptionSpec kVariableSpecs[] = {kIntOption, kRealOption};
+constexpr OptionDef kVariableSpecs[] = {kIntOption, kRealOption};
 
 // Parses the arguments and creates the script object with its variables;
 // nullopt to go on, or the exit status.

@@ -16,7 +16,7 @@ namespace {
 // longest names.
 constexpr std::size_t kClassWidth = 11;
 
-constexpr OptionSpec kSpecs[] = {
+constexpr OptionDef kSpecs[] = {
     {"--keywords", true}, {"--keyword", true}, kIntOption, kRealOption, {"--alpha", false},
 };
 

@@ -7,7 +7,7 @@
 namespace rivevare::cli {
 namespace {
 
-constexpr OptionSpec kSpecs[] = {{"--delimiters", true}};
+constexpr OptionDef kSpecs[] = {{"--delimiters", true}};
 
 }  // namespace
 
