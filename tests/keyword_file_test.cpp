@@ -243,6 +243,43 @@ TEST_F(KeywordFileTest, LoadFailuresAndTheTableTheyLeave) {
     }
 }
 
+// A load that fails on a part record has still copied the whole records
+// before it: an added keyword then carries their uninterpreted bytes.
+TEST_F(KeywordFileTest, AFailedLoadLeavesTheWholeRecordsBytes) {
+    for (int records : {3, 64, 65}) {
+        SCOPED_TRACE(records);
+        ZAPKEYWORDS();
+        std::string bytes;
+        for (int i = 0; i < records; ++i) bytes += Record("F" + std::to_string(i), 1000, 0x2222, 0x22222222);
+        Write(Path("part.kw"), bytes + "12345");
+        EXPECT_EQ(Load(Path("part.kw")), -1);
+        EXPECT_EQ(KEYWORDCOUNT(), 0);
+        ASSERT_EQ(ADDKEYWORD("K", 300), 0);
+        ASSERT_EQ(Save(Path("out.kw")), 0);
+        EXPECT_EQ(Contents(Path("out.kw")), Record("K0", 300, 0x2222, 0x22222222, '\0', 1));
+    }
+}
+
+// A keyword's token is the code NEXTTOKEN gives its word, a negative one
+// too; a record holding -1 cannot be told from no keyword.
+TEST_F(KeywordFileTest, LoadedNegativeTokensAreTheWordsCodes) {
+    Write(Path("negative.kw"), Record("NEGD", -7) + Record("NEGD", 600) + Record("MINUSONE", -1) +
+                                   Record("ASNUMBER", -9));
+    ASSERT_EQ(Load(Path("negative.kw")), 0);
+    const struct {
+        const char* line;
+        int16_t code;
+    } cases[] = {{"negd", -7}, {"minusone", NT_NOT_A_TOKEN}, {"AsNumber", NT_NUMBER}};
+    for (const auto& c : cases) {
+        ShortText text{};
+        int16_t pos = 0;
+        int16_t code = 0;
+        NEXTTOKEN(&text, &pos, c.line, &code);
+        EXPECT_EQ(code, c.code) << c.line;
+        EXPECT_EQ(pos, static_cast<int16_t>(std::strlen(c.line))) << c.line;
+    }
+}
+
 TEST_F(KeywordFileTest, AnEmptyOrNullNameIsRefused) {
     ASSERT_EQ(ADDKEYWORD("KEEP", 100), 0);
     ShortText empty = FileName("");

@@ -225,10 +225,10 @@ RIVEVARE_API int16_t VARIABLECOUNT(void) RIVEVARE_NOEXCEPT;
 
 /* Adds a keyword (stored upper-cased); gives its index (0..255) or, tested
  * in this order, -4 name longer than 16, -1 table full (256), -5 token below
- * 32, -2 empty, a blank or not a valid name (letters, digits, underscore, not
- * starting with 0..9), -3 name already stands for a token (an operator
- * character, a built-in name, or a keyword whose token is 0 or more).  A
- * one-character keyword is stored but never found by its name. */
+ * 32, -2 empty or holding a blank, -3 name already stands for a token (an
+ * operator character, a built-in name, or a keyword whose token is 0 or
+ * more), -2 not a valid name (letters, digits, underscore, not starting with
+ * 0..9).  A one-character keyword is stored but never found by its name. */
 RIVEVARE_API int16_t ADDKEYWORD(const char *name, int16_t token) RIVEVARE_NOEXCEPT;
 
 /* The number of keywords, 0..256. */
@@ -274,7 +274,9 @@ RIVEVARE_API void ZAPKEYWORDS(void) RIVEVARE_NOEXCEPT;
  * unchanged; *pos beyond the line: -1, *pos unchanged.  Words are looked up
  * by their first 16 characters, upper-cased: a one-character word only as an
  * operator, a longer one as a built-in name or keyword, then as a variable;
- * else a word of digits and points is a number (-9), anything else -3.
+ * else a word of digits and points is a number (-9), anything else -3.  A
+ * keyword's token is its code, also a negative one from a keyword file (only
+ * -1 reads as no keyword).
  *  - A token longer than 255 characters is classified as a whole; its text
  *    is its first 255 characters.
  *  - A quoted string left open runs to the end of the line (*pos -1).

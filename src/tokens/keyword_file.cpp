@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -89,23 +90,25 @@ bool KeepWholeRecords(int fd, std::size_t written) {
 }
 
 // Appends the file's records to the emptied table.  False on a failed read,
-// a part record at the end, or more records than the table holds; the table
-// never receives a part record and nothing is written past it.
+// a part record at the end, or more records than the table holds; every
+// whole record read before the failure is copied, the table never receives
+// a part record and nothing is written past it.
 bool ReadRecords(int fd, ScrObjectState& state) {
     KeywordEntry chunk[kRecordsPerRead];
-    int records = 0;
+    std::size_t records = 0;
     for (;;) {
         ssize_t got = ReadUpTo(fd, chunk, sizeof chunk);
-        if (got < 0 || static_cast<std::size_t>(got) % kRecordSize != 0) return false;
-        int count = static_cast<int>(static_cast<std::size_t>(got) / kRecordSize);
-        if (records + count > kMaxKeywords) return false;
-        for (int i = 0; i < count; ++i) {
+        if (got < 0) return false;
+        std::size_t whole = static_cast<std::size_t>(got) / kRecordSize;
+        std::size_t room = kMaxKeywords - records;
+        for (std::size_t i = 0; i < std::min(whole, room); ++i) {
             KeywordEntry& entry = state.Keywords[records + i];
             std::memcpy(&entry, &chunk[i], kRecordSize);
             if (entry.Name.length > kMaxNameLength) entry.Name.length = kMaxNameLength;
         }
-        records += count;
-        state.LastKeywordIndex = static_cast<std::int16_t>(records - 1);
+        if (whole > room || static_cast<std::size_t>(got) % kRecordSize != 0) return false;
+        records += whole;
+        state.LastKeywordIndex = static_cast<std::int16_t>(records) - 1;
         if (static_cast<std::size_t>(got) < sizeof chunk) return true;
     }
 }

@@ -12,17 +12,17 @@ namespace {
 
 std::string_view Operators() { return View(Working().Operators); }
 
-// A one-character token: its first place in the operator string, or -1.
+// A one-character token: its first place in the operator string, or kNoToken.
 std::int16_t OperatorToken(char c) {
     std::size_t place = Operators().find(c);
-    return place == std::string_view::npos ? -1 : static_cast<std::int16_t>(place + 1);
+    return place == std::string_view::npos ? kNoToken : static_cast<std::int16_t>(place + 1);
 }
 
 std::int16_t BuiltinToken(std::string_view name) {
     for (std::size_t i = 0; i < kBuiltinNames.size(); ++i) {
         if (name == kBuiltinNames[i]) return static_cast<std::int16_t>(kFirstBuiltinToken + i);
     }
-    return -1;
+    return kNoToken;
 }
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -38,9 +38,9 @@ std::int16_t LookupKeywordName(std::string_view name) noexcept {
     name = Cut(name, kMaxNameLength);
     if (name.size() == 1) return OperatorToken(name[0]);
     std::int16_t builtin = BuiltinToken(name);
-    if (builtin >= 0) return builtin;
+    if (builtin != kNoToken) return builtin;
     int record = FindKeywordRecord(name);
-    return record >= 0 ? Working().Keywords[record].Token : std::int16_t{-1};
+    return record >= 0 ? Working().Keywords[record].Token : kNoToken;
 }
 
 std::string_view LookupKeywordToken(std::int16_t token) noexcept {

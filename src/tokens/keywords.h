@@ -35,7 +35,11 @@ constexpr std::int16_t kKeywordNameTaken = -3;
 // case (the ANSI upper-casing of a buffer).
 void UpperShortText(std::string_view text, ShortText& upper) noexcept;
 
-// The token of a name, or -1; the name is cut to 16 characters and compared
+// What the name lookup gives for a name that stands for no token; a record
+// holding -1 as its token is therefore never found by its name.
+constexpr std::int16_t kNoToken = -1;
+
+// The token of a name, or kNoToken; the name is cut to 16 characters and compared
 // exactly (it is not upper-cased).  A one-character name is looked up among
 // the operator characters only; then come the built-in names, then the first
 // keyword record, from record 0 on, that holds the name.

@@ -69,7 +69,7 @@ std::string_view TokenDelimiters() {
     return std::string_view(delimiters, measured.length);
 }
 
-// A one-character word's token: its place in the operator string, or -1.
+// A one-character word's token: its place in the operator string, or kNoToken.
 // The string changes only with the working state, so the places are kept in
 // a table for each.
 std::int16_t OperatorTokenOf(char c) {
@@ -78,7 +78,7 @@ std::int16_t OperatorTokenOf(char c) {
         std::int16_t tokens[256];
     } places{~std::uint32_t{0}, {}};
     if (places.generation != frame::WorkingGeneration()) {
-        std::fill(std::begin(places.tokens), std::end(places.tokens), std::int16_t{-1});
+        std::fill(std::begin(places.tokens), std::end(places.tokens), kNoToken);
         std::string_view operators = View(Working().Operators);
         for (std::size_t i = operators.size(); i-- > 0;) {
             places.tokens[static_cast<unsigned char>(operators[i])] = static_cast<std::int16_t>(i + 1);
@@ -122,7 +122,9 @@ void NextToken(std::int16_t& pos, std::string_view line, ShortText& text,
         word = QuotedContent(pos, line, state.Operators.chars[token - 1]);
     } else if (token >= kFirstBuiltinToken && token <= kLastBuiltinToken) {
         code = NT_BUILTIN;
-    } else if (token >= 0) {
+    } else if (token != kNoToken) {
+        // A keyword file may give a keyword a negative token: the word then
+        // classifies as that code.
         code = token;
     } else if (std::int16_t found = vars::FindStoredVariable(View(name)); found != -1) {
         code = VariableCode(found);
