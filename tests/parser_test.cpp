@@ -129,6 +129,9 @@ TEST(ParserTest, ReportsEveryErrorWithItsMessage) {
         {"ABS(1", "Missing \")\"", 7},
         {"ABS(1,", "Missing \")\"", 7},
         {"ABS(", "Missing \")\"", 7},
+        {"ABS(1 ", "Missing \")\"", 7},
+        {"ABS( ", kExpression, 13},  // blanks after "(" or "," call for an expression
+        {"ABS(1,\t", kExpression, 13},
         {"ABS(1 2)", "Expected \",\" [ABS]", 6},
         {"sin(1;2)", "Expected \",\" [SIN]", 6},
         {"ABS(,1)", kExpression, 13},

@@ -63,6 +63,14 @@ void SkipBlanksFrom(const char* next) {
 // Consumes the current character.
 void Advance() { SkipBlanksFrom(scan.next + 1); }
 
+// Consumes the current character; tells whether any character, a blank
+// included, came after it.
+bool AdvanceAndTellIfMore() {
+    bool more = scan.next + 1 != scan.end;
+    Advance();
+    return more;
+}
+
 // True when the next character is c; it is then consumed.
 bool Accept(char c) {
     if (Exhausted() || Current() != c) return false;
@@ -178,17 +186,22 @@ std::string_view NameText(CollectedName name) {
     return std::string_view(copy, name.length);
 }
 
-// arguments = expression { "," expression } ")", after the "(", pushed
-// onto scan.arguments.  In line, in ParseIdentifier's frame.
+// arguments = "(" expression { "," expression } ")", from the "(", pushed
+// onto scan.arguments.  In line, in ParseIdentifier's frame.  The list goes
+// on after "(" and "," while any character follows, so blanks alone there
+// are a missing expression (13), not a missing ")" (7).
 [[gnu::always_inline]] inline void ReadArguments(CollectedName name) {
     bool closed = false;
-    while (!closed && !Exhausted()) {
+    bool more = AdvanceAndTellIfMore();
+    while (!closed && more) {
         RealWord value = ParseExpression();
         if (EvalErrorPending() || !PushArgument(scan.arguments, value)) return;
         if (Exhausted()) break;
         if (Accept(')')) {
             closed = true;
-        } else if (!Accept(',')) {
+        } else if (Current() == ',') {
+            more = AdvanceAndTellIfMore();
+        } else {
             RaiseEvalError(NameText(name), kErrorExpectedComma);
             return;
         }
@@ -344,7 +357,7 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
     CollectedName collected = CollectName(key);
     ArgumentCell* enclosing = scan.arguments;
     scan.arguments = nullptr;
-    if (Accept('(')) ReadArguments(collected);
+    if (!Exhausted() && Current() == '(') ReadArguments(collected);
     RealWord value = text::kZeroWord;
     if (!EvalErrorPending()) {
         // A built-in name is the upper-cased name itself.
