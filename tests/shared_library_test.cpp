@@ -3,6 +3,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "rivevare/rivevare.h"
 
 namespace {
@@ -48,6 +51,41 @@ TEST_F(SharedLibraryTest, TheSonameIsVersioned) {
     void* by_soname = dlopen(RIVEVARE_SONAME, RTLD_NOW | RTLD_NOLOAD);
     EXPECT_NE(by_soname, nullptr);
     if (by_soname != nullptr) dlclose(by_soname);
+}
+
+// The last dlclose unloads the library, which destroys every object: a new
+// load starts afresh.  A thread that ends after the unload leaves nothing to
+// call into.
+TEST_F(SharedLibraryTest, UnloadingEndsEveryObject) {
+    auto create = Get<int16_t()>("CREATESCROBJECT");
+    ASSERT_NE(create, nullptr);
+    ASSERT_EQ(create(), 0);
+    std::thread ended([create] { EXPECT_EQ(create(), 1); });
+    ended.join();
+    std::promise<void> called;
+    std::promise<void> unloaded;
+    std::thread outliving([create, &called, after = unloaded.get_future()]() mutable {
+        EXPECT_EQ(create(), 2);
+        called.set_value();
+        after.wait();
+    });
+    called.get_future().wait();
+    dlclose(library);
+    library = nullptr;
+    unloaded.set_value();
+    outliving.join();
+    EXPECT_EQ(dlopen(RIVEVARE_SO, RTLD_NOW | RTLD_NOLOAD), nullptr) << "still loaded";
+
+    SetUp();
+    auto peek = Get<int16_t(int16_t, ScrObjectSlot*)>("PEEKSCRIPTDATABASE");
+    auto current = Get<int16_t()>("GETCURRENTSCRHANDLE");
+    ASSERT_TRUE(peek && current);
+    EXPECT_EQ(current(), -1);
+    for (int16_t index = 0; index < 3; ++index) {
+        ScrObjectSlot slot{};
+        EXPECT_EQ(peek(index, &slot), index);
+        EXPECT_EQ(slot.InUse, 0) << index;
+    }
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ RIVEVARE_API int32_t SYMBOLSPACEUSED(void) RIVEVARE_NOEXCEPT;
 
 /* The unload sequence: destroys every object in slot order and releases the
  * shared result buffer; gives 1.  It also runs by itself when the library is
- * unloaded or the process ends; a second run does nothing.  After it, calls
+ * unloaded (the last dlclose: a later dlopen starts afresh) or the process
+ * ends; a second run does nothing.  After it, calls
  * that return words or quoted strings give empty texts. */
 RIVEVARE_API int16_t WEP(int16_t exit_code) RIVEVARE_NOEXCEPT;
 

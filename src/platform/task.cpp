@@ -1,7 +1,11 @@
 #include "platform/task.h"
 
+#include <pthread.h>
+
 #include <bitset>
+#include <cstdint>
 #include <mutex>
+#include <type_traits>
 
 namespace rivevare::platform {
 namespace {
@@ -33,28 +37,40 @@ struct HandleRegistry {
     }
 };
 
-HandleRegistry& Registry() {
-    // Never destroyed: threads may end after static destruction has begun.
-    static HandleRegistry* registry = new HandleRegistry;
-    return *registry;
+// Constant-initialised and trivially destroyed: threads may end after static
+// destruction has begun, and nothing is left behind when dlclose unmaps it.
+constinit HandleRegistry registry;
+static_assert(std::is_trivially_destructible_v<HandleRegistry>);
+
+HandleRegistry& Registry() { return registry; }
+
+// Gives the thread's handle back when the thread ends.  A key's destructor
+// rather than a thread_local object's: the C++ runtime keeps a library
+// loaded while such objects exist, so dlclose would never unload it.  The
+// key is deleted at unload, so no thread ending later calls into the
+// unmapped library.
+pthread_key_t handle_key;
+bool handle_key_made = false;
+pthread_once_t handle_key_once = PTHREAD_ONCE_INIT;
+
+void ReturnHandle(void* handle) { Registry().Release(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(handle))); }
+
+void MakeHandleKey() { handle_key_made = pthread_key_create(&handle_key, ReturnHandle) == 0; }
+
+__attribute__((destructor)) void DeleteHandleKey() {
+    if (handle_key_made) pthread_key_delete(handle_key);
 }
 
-// Gives the thread's handle back when the thread ends.
-struct HandleReturn {
-    uint16_t handle;
-    ~HandleReturn() {
-        if (handle != 0) Registry().Release(handle);
-    }
-};
-
-// A plain thread-local read on every call after the first; the object that
-// returns the handle is made only on that first call.
+// A plain thread-local read on every call after the first.
 thread_local uint16_t thread_handle = 0;
 
 [[gnu::noinline]] uint16_t FirstCallOfThread() {
-    thread_local HandleReturn handle_return{Registry().Acquire()};
-    thread_handle = handle_return.handle;
-    return thread_handle;
+    uint16_t handle = Registry().Acquire();
+    if (handle == 0) return 0;
+    pthread_once(&handle_key_once, MakeHandleKey);
+    if (handle_key_made) pthread_setspecific(handle_key, reinterpret_cast<void*>(uintptr_t{handle}));
+    thread_handle = handle;
+    return handle;
 }
 
 }  // namespace
