@@ -110,17 +110,17 @@ TEST(LeakTest, UnloadReleasesEveryObjectAndTheResultBuffer) {
     EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
     EXPECT_EQ(platform::GlobalLiveBlocks(), 0u);
 
-    // Calls after the unload give empty texts and take nothing for good.
+    // A call after the unload starts the library afresh, and a second unload
+    // releases what that start took.
     ShortText token;
     int16_t pos = 0;
     int16_t code = 0;
     NEXTTOKEN(&token, &pos, "LET X", &code);
-    EXPECT_EQ(token.length, 0);
-    char word[8] = "unset";
-    char* dest = word;
-    pos = 0;
-    PARSESTR(&pos, "word", " ", &dest, sizeof word);
+    EXPECT_EQ(code, NT_NO_KEYWORDS);
+    EXPECT_EQ(platform::GlobalLiveBlocks(), 1u);  // the result buffer
+    EXPECT_EQ(WEP(0), 1);
     EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
+    EXPECT_EQ(platform::GlobalLiveBlocks(), 0u);
 }
 
 }  // namespace

@@ -44,6 +44,35 @@ TEST(UnloadTest, DestroysEveryObjectAndReleasesEverything) {
     EXPECT_EQ(platform::GlobalLiveBlocks(), 0u);
 }
 
+// A host may unload and go on: the next call finds the library as it was
+// loaded, with nothing of the objects that were destroyed.
+TEST(UnloadTest, TheNextCallStartsAfresh) {
+    ASSERT_EQ(CREATESCROBJECT(), 0);
+    ASSERT_EQ(ADDKEYWORD("PRINT", 100), 0);
+    ASSERT_EQ(ADDVARIABLE("COUNT", 2, "7"), 0);
+    SETALPHAMODE(-1);
+    ASSERT_EQ(WEP(0), 1);
+
+    EXPECT_EQ(KEYWORDCOUNT(), 0);
+    EXPECT_EQ(VARIABLECOUNT(), 0);
+    EXPECT_EQ(Working().AlphaMode, 0);
+    EXPECT_EQ(+Working().Keywords[0].Name.length, 0);
+    EXPECT_EQ(GETCURRENTSCRHANDLE(), -1);
+    ShortText token;
+    int16_t pos = 0;
+    int16_t code = 0;
+    NEXTTOKEN(&token, &pos, "PRINT", &code);
+    EXPECT_EQ(code, NT_NO_KEYWORDS);
+
+    ASSERT_EQ(CREATESCROBJECT(), 0);
+    EXPECT_EQ(SYMBOLSPACEUSED(), 0);
+    ASSERT_EQ(ADDKEYWORD("LET", 101), 0);
+    pos = 0;
+    NEXTTOKEN(&token, &pos, "let", &code);
+    EXPECT_EQ(code, 101);
+    EXPECT_EQ(std::string(token.chars, token.length), "let");
+}
+
 // With no object left, what a task without one added to the detached state
 // is released too.
 TEST(UnloadTest, ReleasesWhatTheDetachedStateHeld) {

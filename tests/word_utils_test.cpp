@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/object_state.h"
+#include "platform/global_memory.h"
 #include "platform/heap.h"
 #include "rivevare/rivevare.h"
 #include "support/task_thread.h"
@@ -417,8 +418,11 @@ TEST(WordUtilitiesTest, WorkOnTheCallersObject) {
     EXPECT_EQ(alpha_task.Run(calls), (std::vector<int>{2, 2, 2, 2}));
 }
 
-TEST(WordUtilitiesTest, AfterUnloadTheyGiveEmptyTexts) {
+// A start-up that could not have its result buffer (here the one after a
+// WEP) leaves the calls that fill it nothing to write through.
+TEST(WordUtilitiesTest, WithoutTheResultBufferTheyGiveEmptyTexts) {
     WEP(0);
+    platform::GlobalFailNth(1);
     Dest dest(16);
     int16_t pos = 0;
     EXPECT_EQ(PARSESTR(&pos, "abc", " ", dest.Ref(), dest.Size()), 1);

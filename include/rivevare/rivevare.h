@@ -106,8 +106,10 @@ RIVEVARE_API int32_t SYMBOLSPACEUSED(void) RIVEVARE_NOEXCEPT;
 /* The unload sequence: destroys every object in slot order and releases the
  * shared result buffer; gives 1.  It also runs by itself when the library is
  * unloaded (the last dlclose: a later dlopen starts afresh) or the process
- * ends; a second run does nothing.  After it, calls
- * that return words or quoted strings give empty texts. */
+ * ends; a second run does nothing.  The host may go on calling after it:
+ * the next call starts the library afresh, as it was loaded (no object, empty
+ * tables, default settings).  Should start-up not have the memory for the
+ * result buffer, calls that return words or quoted strings give empty texts. */
 RIVEVARE_API int16_t WEP(int16_t exit_code) RIVEVARE_NOEXCEPT;
 
 /* ---- Word utilities -------------------------------------------------------
@@ -144,7 +146,8 @@ RIVEVARE_API int16_t PARSESTR(int16_t *pos, const char *line, const char *delimi
  *    copied, terminator included), *pos moved all the same; where j is 0 the
  *    result stays -1 rather than 1.
  * A line of 32768 characters or more is refused like an empty line (0), and
- * so is every line after WEP.  line and *dest may be the same buffer. */
+ * so is every line when the result buffer could not be had.  line and *dest
+ * may be the same buffer. */
 RIVEVARE_API int16_t PARSEUNTIL(int16_t *pos, const char *line, const char *stop_chars,
                                 char **dest, uint16_t size) RIVEVARE_NOEXCEPT;
 

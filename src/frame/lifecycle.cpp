@@ -1,5 +1,7 @@
 #include "frame/lifecycle.h"
 
+#include <cstring>
+
 #include "frame/limits.h"
 #include "frame/object_state.h"
 #include "frame/script_database.h"
@@ -9,6 +11,8 @@
 namespace rivevare::frame {
 namespace {
 
+// kUnloaded is final: the system is unloading the library or ending the
+// process.
 enum class Phase { kNotStarted, kServing, kUnloaded };
 
 struct Lifecycle {
@@ -24,7 +28,11 @@ constinit char* detail::result_buffer = nullptr;
 void EnsureStarted() noexcept {
     if (life.phase != Phase::kNotStarted) return;
     life.phase = Phase::kServing;
+    // After a WEP the detached state holds what the last object destroyed
+    // left in it (its store already released): start-up clears it all.
     ScrObjectState& state = Working();
+    std::memset(&state, 0, sizeof state);
+    ++detail::working_generation;
     state.LastKeywordIndex = -1;
     state.LastVarIndex = -1;
     ResetSettings(state);
@@ -36,7 +44,7 @@ void EnsureStarted() noexcept {
 
 void Unload() noexcept {
     if (life.phase != Phase::kServing) return;
-    life.phase = Phase::kUnloaded;
+    life.phase = Phase::kNotStarted;
     DestroyAllObjects();
     if (life.result_memory != 0) {
         platform::GlobalUnlock(life.result_memory);
@@ -57,6 +65,7 @@ __attribute__((constructor)) void OnLoad() {
 __attribute__((destructor)) void OnUnload() {
     platform::LibraryLock lock;
     Unload();
+    life.phase = Phase::kUnloaded;
 }
 
 }  // namespace

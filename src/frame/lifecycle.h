@@ -3,10 +3,13 @@
 
 namespace rivevare::frame {
 
-// Runs start-up once, before the first call; later calls do nothing.
+// Runs start-up before the first call, and again before the first call after
+// the host's WEP; other calls do nothing.
 void EnsureStarted() noexcept;
-// Runs the unload sequence once: every object destroyed in slot order, then
-// the result buffer released.  Later calls do nothing.
+// The unload sequence: every object destroyed in slot order, then the result
+// buffer released.  A run with nothing started does nothing.  After a run for
+// the host's WEP the next call starts the library afresh, as at load; after
+// the run at the library's unload nothing starts again.
 void Unload() noexcept;
 
 namespace detail {
@@ -14,7 +17,7 @@ extern char* result_buffer;
 }  // namespace detail
 
 // The shared buffer of 32769 bytes into which words and quoted strings are
-// copied; nullptr when it could not be had or after unload.
+// copied; nullptr when it could not be had, or between unload and start-up.
 inline char* ResultBuffer() noexcept { return detail::result_buffer; }
 
 }  // namespace rivevare::frame
