@@ -51,7 +51,15 @@ TEST(UnloadTest, TheNextCallStartsAfresh) {
     ASSERT_EQ(ADDKEYWORD("PRINT", 100), 0);
     ASSERT_EQ(ADDVARIABLE("COUNT", 2, "7"), 0);
     SETALPHAMODE(-1);
+    int16_t tested = 0;
+    ASSERT_EQ(TESTNUMEXPR("1/0", "=", "1", &tested), 0);  // leaves its error pending
     ASSERT_EQ(WEP(0), 1);
+
+    ShortText message;
+    int16_t error_code = 99;
+    EVALERRORSTRING(&message, &error_code);
+    EXPECT_EQ(std::string(message.chars, message.length), "No Error");
+    EXPECT_EQ(error_code, 99);
 
     EXPECT_EQ(KEYWORDCOUNT(), 0);
     EXPECT_EQ(VARIABLECOUNT(), 0);

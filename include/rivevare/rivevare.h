@@ -5,7 +5,9 @@
  * library keep its keywords and variables, take script lines apart into words
  * and classified tokens, and evaluate numeric expressions.  Every host thread
  * is one task; each task creates its own script object, and every call works
- * on the calling task's object unless its description says otherwise.
+ * on the calling task's object unless its description says otherwise.  A
+ * thread that has no object works on whatever is loaded: another task's
+ * object, or the detached state that the last destroyed object left behind.
  *
  * Conventions for every call:
  *  - Texts in are NUL-terminated 8-bit texts (Windows-1252); a NULL pointer
@@ -72,13 +74,19 @@ typedef struct ScrObjectSlot {
 /* ---- Script objects -------------------------------------------------------
  * Every thread that calls in is a task with a handle from 1 to 32767 that
  * stays the same for the thread's life.  At most 17 objects exist at once.
+ * An object outlives its thread: a thread that ends without destroying its
+ * object keeps the slot in use, and a later thread given the same handle
+ * (only after the other 32766 have been given out) finds it as its own.
  */
 
 /* Creates the caller's script object and loads it; gives its slot index
  * (0..16), or -1 when all 17 slots are in use or memory is short.  A second
  * call from the same task gives the same index and empties that object's
  * keyword and variable tables (integer and real variables and the alpha-mode
- * flag stay). */
+ * flag stay).  A new object takes the alpha-mode flag of the state loaded
+ * before it; integer and real variables that threads without an object left
+ * in the detached state are released when an object is created or loaded
+ * over it. */
 RIVEVARE_API int16_t CREATESCROBJECT(void) RIVEVARE_NOEXCEPT;
 
 /* Destroys the object in slot index (any task's); an index outside 0..16 or a
@@ -108,8 +116,10 @@ RIVEVARE_API int32_t SYMBOLSPACEUSED(void) RIVEVARE_NOEXCEPT;
  * unloaded (the last dlclose: a later dlopen starts afresh) or the process
  * ends; a second run does nothing.  The host may go on calling after it:
  * the next call starts the library afresh, as it was loaded (no object, empty
- * tables, default settings).  Should start-up not have the memory for the
- * result buffer, calls that return words or quoted strings give empty texts. */
+ * tables, default settings, no pending evaluation error).  Should start-up
+ * not have the memory for the result buffer, the calls that return words or
+ * tokens find none, as at the end of a line (empty texts; WORDCOUNT still
+ * counts). */
 RIVEVARE_API int16_t WEP(int16_t exit_code) RIVEVARE_NOEXCEPT;
 
 /* ---- Word utilities -------------------------------------------------------
@@ -193,7 +203,9 @@ RIVEVARE_API void PACKSPACES(char **text) RIVEVARE_NOEXCEPT;
  * -7, -6.  Names are stored upper-cased.  A negative var_type is kept as its
  * low 8 bits; one whose low 8 bits are 2 or 3 adds nothing and gives -1.
  * Integer texts: decimal or "$" hexadecimal, optional sign and leading
- * blanks; real texts: digits with an optional point and exponent.  When
+ * blanks; real texts: the same sign and blanks, digits with an optional
+ * point (a lone "." is 0) and an optional exponent (decimal or "$"
+ * hexadecimal, -63..63).  When
  * memory is short for an integer or real variable the result is -1 and
  * nothing is added. */
 RIVEVARE_API int16_t ADDVARIABLE(const char *name, int16_t var_type, const char *value) RIVEVARE_NOEXCEPT;
@@ -258,7 +270,11 @@ RIVEVARE_API void ZAPKEYWORDS(void) RIVEVARE_NOEXCEPT;
  * Codes of NEXTTOKEN: 32 and above a keyword's token; 1..25 an operator; -1
  * no token left; -2 no keywords defined; -3 not a token; -5 variable; -6
  * label; -7 function; -8 procedure; -9 number; -10 quoted string; -11
- * built-in function.
+ * built-in function.  A keyword whose token is 32..40 comes back as -11 like
+ * the built-ins, so hosts number their keywords from 100 (41..99 are
+ * reserved); a keyword loaded from a file with the token 5 or 6 opens a
+ * quoted string like the quote characters, and any other token from a file
+ * comes back as it is, below 32 and negative ones included.
  */
 #define NT_PAST_EOF (-1)
 #define NT_NO_KEYWORDS (-2)
@@ -310,17 +326,21 @@ RIVEVARE_API void DEFTOKENDELIMS(ShortText *result) RIVEVARE_NOEXCEPT;
 RIVEVARE_API void SETALPHAMODE(int16_t mode) RIVEVARE_NOEXCEPT;
 
 /* ---- Keyword file ---------------------------------------------------------
- * A file of 25-byte records (name length, 16 name bytes, token, two words the
- * library carries unchanged), no header.  The name is a ShortText (its length
+ * A file of 25-byte records (name length, 16 name bytes, the 16-bit token,
+ * then a 16-bit and a 32-bit field the library carries unchanged, all
+ * little-endian), no header.  The name is a ShortText (its length
  * byte counts, no NUL needed), cut at 79 characters and at a NUL, and used
  * without any character conversion; an empty or NULL name names no file (it
- * never means standard input or output).
+ * never means standard input or output).  Files are opened without
+ * blocking: a FIFO or a terminal fails at once instead of hanging the call.
+ * A regular file whose mode grants nobody writing is read-only for every
+ * user, root included.
  */
 
 /* Writes the keyword table's records, all 25 bytes of each as they are, to a
  * file created with mode 0666 less the umask, or emptied; 0, or -1 (empty
- * table or empty name: no file touched; file cannot be created; a write
- * failed: the file keeps the records written whole). */
+ * table or empty name: no file touched; file cannot be created or is
+ * read-only; a write failed: the file keeps the records written whole). */
 RIVEVARE_API int16_t SAVEKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
 
 /* Replaces the keyword table with a file's records, taken as they are (names
@@ -338,13 +358,15 @@ RIVEVARE_API int16_t LOADKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
  * where an expression begins (so 2*(-3), not 2*-3).  Names are
  * case-insensitive; blanks and tabs may stand between elements.  Arithmetic is
  * on 6-byte reals: sums beyond 1E37 and products, quotients, SQR and EXP
- * beyond about 1E37 are refused; results below about 1E-37 become 0.
+ * beyond about 1E37 are refused; products, quotients, SQR and EXP below about
+ * 1E-37 become 0.
  *
  * Error codes: 1 Syntax Error [number], 2 Parameter missing [function],
  * 3 Parameter count error [function], 4 Invalid Parameter [function],
  * 5 Arithmetic Overflow (with [EXP] or [SQR] from those), 6 Expected ","
- * [function], 7 Missing ")", 8 Type Mismatch (a text variable, label,
- * procedure or function), 10 Parameters not allowed (a variable followed by
+ * [the name before the list], 7 Missing ")", 8 Type Mismatch (a text
+ * variable, label, procedure or function: any entry of the variable table),
+ * 10 Parameters not allowed (a variable followed by
  * a list), 11 Expected a Factor, 12 Expected a Term, 13 Expected an
  * expression, 14 Divide by Zero, 15 Out of Memory (no room for a function's
  * argument), 16 Invalid characters after expression, 18 Identifier is invalid

@@ -54,6 +54,9 @@ void RaiseEvalError(std::string_view detail, std::int16_t code) noexcept;
 // pending the message is "No Error" and code is left as the caller had it.
 void TakeEvalError(ShortText& message, std::int16_t& code) noexcept;
 
+// The record as it is at load, for a library that starts afresh.
+inline void ResetEvalError() noexcept { eval_error_state = EvalErrorState{}; }
+
 // Drops a pending error unread.
 inline void DropEvalError() noexcept {
     eval_error_state.pending = 0;

@@ -1,6 +1,7 @@
 // Exported calls of the script-object table.
 #include <cstring>
 
+#include "eval/eval_error.h"
 #include "exports/export_call.h"
 #include "frame/object_state.h"
 
@@ -44,6 +45,9 @@ int32_t SYMBOLSPACEUSED(void) noexcept {
 int16_t WEP(int16_t /*exit_code: not examined*/) noexcept {
     ExportCall call;
     frame::Unload();
+    // The evaluator's error record is the library's, not an object's: it
+    // too is as at load for the next call.
+    eval::ResetEvalError();
     return 1;
 }
 

@@ -16,7 +16,7 @@ string(SUBSTRING "${rest}" 0 ${length} source)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(WRITE ${WORK_DIR}/host.c "${source}")
-file(WRITE ${WORK_DIR}/input "LET r = 2\nPRINT PI * r * r\nPRINT r / 0\n")
+file(WRITE ${WORK_DIR}/input "LET r = 2\nLET x\nPRINT PI * r * r\nPRINT r / 0\n")
 set(flags "")
 if(SANITIZE)
   set(flags -fsanitize=${SANITIZE})
