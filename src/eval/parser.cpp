@@ -71,9 +71,12 @@ bool AdvanceAndTellIfMore() {
     return more;
 }
 
+// True when the next character is c.
+bool At(char c) { return !Exhausted() && Current() == c; }
+
 // True when the next character is c; it is then consumed.
 bool Accept(char c) {
-    if (Exhausted() || Current() != c) return false;
+    if (!At(c)) return false;
     Advance();
     return true;
 }
@@ -357,7 +360,7 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
     CollectedName collected = CollectName(key);
     ArgumentCell* enclosing = scan.arguments;
     scan.arguments = nullptr;
-    if (!Exhausted() && Current() == '(') ReadArguments(collected);
+    if (At('(')) ReadArguments(collected);
     RealWord value = text::kZeroWord;
     if (!EvalErrorPending()) {
         // A built-in name is the upper-cased name itself.

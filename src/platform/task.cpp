@@ -42,8 +42,6 @@ struct HandleRegistry {
 constinit HandleRegistry registry;
 static_assert(std::is_trivially_destructible_v<HandleRegistry>);
 
-HandleRegistry& Registry() { return registry; }
-
 // Gives the thread's handle back when the thread ends.  A key's destructor
 // rather than a thread_local object's: the C++ runtime keeps a library
 // loaded while such objects exist, so dlclose would never unload it.  The
@@ -53,7 +51,9 @@ pthread_key_t handle_key;
 bool handle_key_made = false;
 pthread_once_t handle_key_once = PTHREAD_ONCE_INIT;
 
-void ReturnHandle(void* handle) { Registry().Release(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(handle))); }
+void ReturnHandle(void* handle) {
+    registry.Release(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(handle)));
+}
 
 void MakeHandleKey() { handle_key_made = pthread_key_create(&handle_key, ReturnHandle) == 0; }
 
@@ -65,7 +65,7 @@ __attribute__((destructor)) void DeleteHandleKey() {
 thread_local uint16_t thread_handle = 0;
 
 [[gnu::noinline]] uint16_t FirstCallOfThread() {
-    uint16_t handle = Registry().Acquire();
+    uint16_t handle = registry.Acquire();
     if (handle == 0) return 0;
     pthread_once(&handle_key_once, MakeHandleKey);
     if (handle_key_made) pthread_setspecific(handle_key, reinterpret_cast<void*>(uintptr_t{handle}));

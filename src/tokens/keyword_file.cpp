@@ -101,7 +101,8 @@ bool ReadRecords(int fd, ScrObjectState& state) {
         if (got < 0) return false;
         std::size_t whole = static_cast<std::size_t>(got) / kRecordSize;
         std::size_t room = kMaxKeywords - records;
-        for (std::size_t i = 0; i < std::min(whole, room); ++i) {
+        std::size_t taken = std::min(whole, room);
+        for (std::size_t i = 0; i < taken; ++i) {
             KeywordEntry& entry = state.Keywords[records + i];
             std::memcpy(&entry, &chunk[i], kRecordSize);
             if (entry.Name.length > kMaxNameLength) entry.Name.length = kMaxNameLength;
