@@ -1,6 +1,9 @@
-// Everything of one script object, 42509 bytes.  The library works on one of
-// these, the working state; every object keeps a byte-for-byte copy as its
-// saved state, so no member may refer to a place inside the block.
+// Everything of one script object, 42509 bytes.  Each object's state lives
+// in its own block; the working state is the loaded object's block, or the
+// detached state when none is loaded.  Blocks are copied whole when a new
+// object takes the working state over and when a destroyed object's tables
+// stay behind as the detached state, so no member may refer to a place
+// inside the block.
 #pragma once
 
 #include <cstddef>
@@ -45,11 +48,14 @@ constexpr std::string_view kDefaultOperators = "+-*/\"';:[]{}()!@#$%^&=<>,";
 static_assert(kDefaultOperators.size() == 25);
 
 namespace detail {
-extern ScrObjectState working_state;
+extern ScrObjectState* working_state;
 }  // namespace detail
 
-// The one working state on which every table operation works.
-inline ScrObjectState& Working() noexcept { return detail::working_state; }
+// The state on which every table operation works: the loaded object's.
+inline ScrObjectState& Working() noexcept { return *detail::working_state; }
+
+// The block the working state is while no object is loaded.
+ScrObjectState& DetachedState() noexcept;
 
 // Sets the delimiters and the operator string back to their defaults.
 void ResetSettings(ScrObjectState& state) noexcept;

@@ -11,19 +11,21 @@ namespace {
 
 struct Database {
     ScrObjectSlot slots[kSlotCount];
-    void* saved[kSlotCount];  // the locked address of each slot's saved state
+    ScrObjectState* states[kSlotCount];  // the locked block of each slot's state
     std::int16_t current;
 };
 constinit Database db{{}, {}, -1};
 
-// A detached working state belongs to no object: the integer and real
-// variables that tasks without an object gave it are released before the
-// object's state replaces it, for nothing could reach them afterwards.
-void LoadSavedState(int index) {
-    if (db.current == -1) vars::Clear(Working().Symbols);
-    std::memcpy(&Working(), db.saved[index], kStateSize);
+// Makes slot index's state the working state; nothing is copied.  A
+// detached working state belongs to no object: the integer and real
+// variables that tasks without an object gave it are released, for nothing
+// could reach them afterwards.
+void MakeCurrent(int index) {
+    if (db.current == -1) vars::Clear(DetachedState().Symbols);
+    if (db.current >= 0) db.slots[db.current].Loaded = 0;
     db.slots[index].Loaded = 1;
     db.current = static_cast<std::int16_t>(index);
+    rivevare::detail::working_state = db.states[index];
     ++detail::working_generation;
 }
 
@@ -49,18 +51,10 @@ int FindFreeSlot() noexcept {
     return -1;
 }
 
-void SaveWorkingState() noexcept {
-    if (db.current == -1) return;
-    std::memcpy(db.saved[db.current], &Working(), kStateSize);
-    db.slots[db.current].Loaded = 0;
-}
-
 bool SelectObjectOfTask(std::uint16_t task) noexcept {
     int index = FindSlotOfTask(task);
     if (index == -1) return false;
-    if (index == db.current) return true;
-    SaveWorkingState();
-    LoadSavedState(index);
+    if (index != db.current) MakeCurrent(index);
     return true;
 }
 
@@ -84,18 +78,17 @@ std::int16_t CreateObject() noexcept {
         platform::GlobalHandle memory =
             platform::GlobalAlloc(platform::kGmemShareableZeroed, kStateSize);
         if (memory == 0) return -1;
-        db.saved[index] = platform::GlobalLock(memory);
+        auto* state = static_cast<ScrObjectState*>(platform::GlobalLock(memory));
         db.slots[index] = ScrObjectSlot{caller, memory, platform::GlobalReference(memory),
-                                        static_cast<std::uint16_t>(kStateSize), 1, 1};
-        // The new object takes the working state as its own.  A store that
-        // belonged to the object saved just now stays that object's; a store
-        // left in the detached working state is released.
-        bool was_detached = db.current == -1;
-        SaveWorkingState();
-        vars::SymbolStore& store = Working().Symbols;
-        if (was_detached) vars::Clear(store);
-        std::memset(&store, 0, sizeof store);
-        db.current = static_cast<std::int16_t>(index);
+                                        static_cast<std::uint16_t>(kStateSize), 0, 1};
+        db.states[index] = state;
+        // The new object takes the working state over as its own.  A store
+        // that belongs to the object loaded until now stays that object's; a
+        // store left in the detached working state is released.
+        if (db.current == -1) vars::Clear(DetachedState().Symbols);
+        std::memcpy(state, &Working(), kStateSize);
+        std::memset(&state->Symbols, 0, sizeof state->Symbols);
+        MakeCurrent(index);
     }
     ScrObjectState& state = Working();
     state.LastKeywordIndex = -1;
@@ -108,11 +101,16 @@ std::int16_t CreateObject() noexcept {
 void DestroyObject(std::int16_t index) noexcept {
     if (index < 0 || index >= kSlotCount || db.slots[index].InUse == 0) return;
     SelectObjectOfTask(db.slots[index].Task);
+    // The destroyed object's tables stay visible, with the emptied store, as
+    // the detached state.
     vars::Clear(Working().Symbols);
+    std::memcpy(&DetachedState(), &Working(), kStateSize);
+    rivevare::detail::working_state = &DetachedState();
+    ++detail::working_generation;
     platform::GlobalUnlock(db.slots[index].Memory);
     platform::GlobalFree(db.slots[index].Memory);
     db.slots[index] = ScrObjectSlot{};
-    db.saved[index] = nullptr;
+    db.states[index] = nullptr;
     db.current = -1;
 }
 

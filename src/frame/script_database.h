@@ -1,5 +1,6 @@
-// The table of script objects, one per task, and the loading of an object's
-// saved state into the working state.
+// The table of script objects, one per task, each with its state in a block
+// of its own, and the choice of the loaded one, whose state is the working
+// state.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +33,6 @@ inline std::uint32_t WorkingGeneration() noexcept { return detail::working_gener
 
 int FindSlotOfTask(std::uint16_t task) noexcept;
 int FindFreeSlot() noexcept;
-void SaveWorkingState() noexcept;
 bool SelectObjectOfTask(std::uint16_t task) noexcept;
 // Loads the calling task's object; costs one comparison when it is loaded.
 bool SelectCallerObject() noexcept;
