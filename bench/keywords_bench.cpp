@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "tokens/keyword_index.h"
+#include "frame/script_database.h"
 #include "tokens/keywords.h"
 
 namespace {
 
+using rivevare::Script;
+using rivevare::Table;
+using rivevare::frame::LoadedScript;
 using rivevare::tokens::AddKeyword;
-using rivevare::tokens::InvalidateKeywordIndex;
 using rivevare::tokens::LookupKeywordName;
 using rivevare::tokens::ZapKeywords;
 
@@ -24,16 +26,17 @@ std::vector<std::string> Names(const char* stem, int count) {
 }
 
 std::vector<std::string> FillTable(int count) {
-    ZapKeywords();
+    ZapKeywords(LoadedScript());
     std::vector<std::string> names = Names("KEYWORDS", count);
-    for (const std::string& name : names) AddKeyword(name, 1000);
+    for (const std::string& name : names) AddKeyword(LoadedScript(), name, 1000);
     return names;
 }
 
 void Lookups(benchmark::State& state, const std::vector<std::string>& words) {
+    Script& script = LoadedScript();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LookupKeywordName(words[i]));
+        benchmark::DoNotOptimize(LookupKeywordName(script, words[i]));
         if (++i == words.size()) i = 0;
     }
 }
@@ -47,18 +50,19 @@ void BM_LookupNotAKeyword(benchmark::State& state) {
     Lookups(state, Names("VARIABLE", 64));
 }
 
-// The first lookup after another task's object was loaded rebuilds the
-// index over the whole table.
-void BM_FirstLookupAfterASwap(benchmark::State& state) {
+// The first lookup after the table changed rebuilds the index over the
+// whole table.
+void BM_FirstLookupAfterAChange(benchmark::State& state) {
     std::vector<std::string> names = FillTable(static_cast<int>(state.range(0)));
+    Script& script = LoadedScript();
     for (auto _ : state) {
-        InvalidateKeywordIndex();
-        benchmark::DoNotOptimize(LookupKeywordName(names.back()));
+        script.versions.Changed(Table::kKeywords);
+        benchmark::DoNotOptimize(LookupKeywordName(script, names.back()));
     }
 }
 
 BENCHMARK(BM_LookupKeyword)->Arg(10)->Arg(200);
 BENCHMARK(BM_LookupNotAKeyword)->Arg(10)->Arg(200);
-BENCHMARK(BM_FirstLookupAfterASwap)->Arg(10)->Arg(200);
+BENCHMARK(BM_FirstLookupAfterAChange)->Arg(10)->Arg(200);
 
 }  // namespace

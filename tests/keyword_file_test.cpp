@@ -17,6 +17,7 @@
 #include <string>
 
 #include "frame/object_state.h"
+#include "frame/script_database.h"
 #include "rivevare/rivevare.h"
 #include "support/keyword_scan.h"
 #include "support/task_thread.h"
@@ -48,7 +49,7 @@ std::string Records(int count) {
 }
 
 std::string TableBytes() {
-    return std::string(reinterpret_cast<const char*>(Working().Keywords),
+    return std::string(reinterpret_cast<const char*>(frame::LoadedState().Keywords),
                        static_cast<size_t>(KEYWORDCOUNT()) * 25);
 }
 
@@ -189,7 +190,7 @@ TEST_F(KeywordFileTest, RecordsGoThroughALoadAndASaveUnchanged) {
 TEST_F(KeywordFileTest, ANameLengthAbove16IsStoredAs16) {
     Write(Path("long.kw"), Record("ABCDEFGHIJKLMNOP", 100, 7, 8, '\0', 20));
     ASSERT_EQ(Load(Path("long.kw")), 0);
-    EXPECT_EQ(+Working().Keywords[0].Name.length, 16);
+    EXPECT_EQ(+frame::LoadedState().Keywords[0].Name.length, 16);
     EXPECT_EQ(KeywordName(1), "ABCDEFGHIJKLMNOP");
     EXPECT_EQ(GETKEYWORDTOKEN("ABCDEFGHIJKLMNOP"), 100);
     ASSERT_EQ(Save(Path("out.kw")), 0);
@@ -230,7 +231,7 @@ TEST_F(KeywordFileTest, LoadFailuresAndTheTableTheyLeave) {
         SCOPED_TRACE(c.what);
         ZAPKEYWORDS();
         ASSERT_EQ(ADDKEYWORD("KEEP", 100), 0);
-        std::string variables(reinterpret_cast<const char*>(Working().Variables), 277);
+        std::string variables(reinterpret_cast<const char*>(frame::LoadedState().Variables), 277);
         std::string path = Path(c.what);
         if (c.write) Write(path, c.file);
         EXPECT_EQ(Load(path), c.result);
@@ -239,7 +240,7 @@ TEST_F(KeywordFileTest, LoadFailuresAndTheTableTheyLeave) {
         if (c.result == 0 && c.count > 0) {
             EXPECT_EQ(GETKEYWORDTOKEN(("R" + std::to_string(c.count - 1)).c_str()), 1000 + c.count - 1);
         }
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(Working().Variables), 277), variables);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(frame::LoadedState().Variables), 277), variables);
     }
 }
 
@@ -399,9 +400,9 @@ TEST_F(KeywordFileTest, LookupsOverLoadedRandomTablesAgreeWithTheScan) {
         ASSERT_EQ(KEYWORDCOUNT(), count);
         for (int probe = 0; probe < 200; ++probe) {
             std::string name = random.Below(2) == 0 && count > 0
-                                   ? std::string(testing::RecordName(Working().Keywords[random.Below(count)]))
+                                   ? std::string(testing::RecordName(frame::LoadedState().Keywords[random.Below(count)]))
                                    : random.Name();
-            ASSERT_EQ(LookupKeywordName(name), testing::ScanKeywordName(name))
+            ASSERT_EQ(LookupKeywordName(frame::LoadedScript(), name), testing::ScanKeywordName(name))
                 << "round " << round << " name '" << name << "'";
         }
     }

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "frame/object_state.h"
+#include "frame/script_database.h"
 #include "rivevare/rivevare.h"
 #include "support/keyword_scan.h"
 #include "support/task_thread.h"
-#include "tokens/keyword_index.h"
 #include "tokens/keywords.h"
 
 namespace rivevare::tokens {
@@ -35,7 +35,7 @@ std::string TokenKeyword(int16_t token) {
 
 // Writes a record straight into the table, as a keyword file may hold it.
 void PutRecord(int record, std::string_view name, int16_t token) {
-    KeywordEntry& entry = Working().Keywords[record];
+    KeywordEntry& entry = frame::LoadedState().Keywords[record];
     std::memcpy(entry.Name.chars, name.data(), name.size());
     entry.Name.length = static_cast<uint8_t>(name.size());
     entry.Token = token;
@@ -141,8 +141,8 @@ TEST(KeywordsTest, NamesToTokens) {
         EXPECT_EQ(GETKEYWORDTOKEN(c.name), c.token) << (c.name ? c.name : "NULL");
     }
     // The internal lookup cuts instead; the tokenizer hands it whole words.
-    EXPECT_EQ(LookupKeywordName("ABCDEFGHIJKLMNOPQRS"), 101);
-    EXPECT_EQ(LookupKeywordName("SQRT"), 40);
+    EXPECT_EQ(LookupKeywordName(frame::LoadedScript(), "ABCDEFGHIJKLMNOPQRS"), 101);
+    EXPECT_EQ(LookupKeywordName(frame::LoadedScript(), "SQRT"), 40);
 }
 
 TEST(KeywordsTest, TokensToNames) {
@@ -194,8 +194,8 @@ TEST(KeywordsTest, KeywordNumbersCountFromOne) {
 TEST(KeywordsTest, ZapKeepsTheRecordsBytesForTheNextAdd) {
     ASSERT_EQ(ADDKEYWORD("ALPHABET", 100), 0);
     ASSERT_EQ(ADDKEYWORD("BETA", 101), 1);
-    Working().Keywords[0].ExtraWord = 0xBEEF;
-    Working().Keywords[0].ExtraLong = 0xDEADBEEF;
+    frame::LoadedState().Keywords[0].ExtraWord = 0xBEEF;
+    frame::LoadedState().Keywords[0].ExtraLong = 0xDEADBEEF;
     ZAPKEYWORDS();
     EXPECT_EQ(KEYWORDCOUNT(), 0);
     EXPECT_EQ(Keyword(1), "");
@@ -203,7 +203,7 @@ TEST(KeywordsTest, ZapKeepsTheRecordsBytesForTheNextAdd) {
     EXPECT_EQ(TokenKeyword(100), "");
 
     ASSERT_EQ(ADDKEYWORD("ZETA", 200), 0);
-    const KeywordEntry& entry = Working().Keywords[0];
+    const KeywordEntry& entry = frame::LoadedState().Keywords[0];
     EXPECT_EQ(testing::RecordName(entry), "ZETA");
     EXPECT_EQ(std::string_view(entry.Name.chars, 8), "ZETAABET");  // bytes after the name stay
     EXPECT_EQ(+entry.Token, 200);
@@ -224,8 +224,8 @@ TEST(KeywordsTest, LoadedRecordsAreFoundAsTheyAre) {
     PutRecord(4, "X", 700);
     PutRecord(5, "ABS", 800);
     PutRecord(6, "LOW", 5);
-    Working().LastKeywordIndex = 6;
-    InvalidateKeywordIndex();
+    frame::LoadedState().LastKeywordIndex = 6;
+    frame::LoadedScript().versions.Changed(Table::kKeywords);
 
     EXPECT_EQ(GETKEYWORDTOKEN("print"), 100);
     EXPECT_EQ(GETKEYWORDTOKEN("PRINT"), -1);
@@ -279,7 +279,7 @@ TEST(KeywordsTest, ValidNames) {
         {"A-B", false},   {"A B", false},  {"A$", false},  {"A\x80", false},
         {"ABCDEFGHIJKLMNOP-", true},  // cut to 16 first
     };
-    for (const auto& c : cases) EXPECT_EQ(IsValidKeywordName(c.name), c.valid) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(IsValidKeywordName(frame::LoadedState(), c.name), c.valid) << c.name;
 }
 
 TEST(KeywordsTest, EveryTaskHasItsOwnTable) {
@@ -329,17 +329,17 @@ TEST(KeywordsTest, IndexedLookupAgreesWithTheScan) {
         for (int probe = 0; probe < 200; ++probe) {
             std::string name = random.Below(2) == 0
                                    ? std::string(testing::RecordName(
-                                         Working().Keywords[random.Below(kMaxKeywords)]))
+                                         frame::LoadedState().Keywords[random.Below(kMaxKeywords)]))
                                    : random.Name();
-            ASSERT_EQ(LookupKeywordName(name), testing::ScanKeywordName(name))
+            ASSERT_EQ(LookupKeywordName(frame::LoadedScript(), name), testing::ScanKeywordName(name))
                 << "round " << round << " name '" << name << "'";
         }
     };
     for (int round = 0; round < 300; ++round) {
         int count = random.Below(kMaxKeywords + 1);
-        for (int i = 0; i < count; ++i) Working().Keywords[i] = random.Record();
-        Working().LastKeywordIndex = static_cast<int16_t>(count - 1);
-        InvalidateKeywordIndex();
+        for (int i = 0; i < count; ++i) frame::LoadedState().Keywords[i] = random.Record();
+        frame::LoadedState().LastKeywordIndex = static_cast<int16_t>(count - 1);
+        frame::LoadedScript().versions.Changed(Table::kKeywords);
         check(round);
         for (int added = 0; added < 20; ++added) {
             std::string name = random.Name();

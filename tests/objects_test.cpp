@@ -35,7 +35,7 @@ bool IsZero(const ScrObjectSlot& slot) {
 // Adds an integer variable straight to the loaded store (the variable calls
 // build on this).
 int AddInteger(const char* name, int32_t value) {
-    return vars::Add(Working().Symbols, name, vars::kKindVariable, vars::kStoreInteger,
+    return vars::Add(frame::LoadedState().Symbols, name, vars::kKindVariable, vars::kStoreInteger,
                      vars::kFlagsVariable, &value);
 }
 
@@ -43,10 +43,10 @@ TEST(ObjectsTest, BeforeAnyCreationNothingIsLoaded) {
     EXPECT_EQ(GETCURRENTSCRHANDLE(), -1);
     EXPECT_EQ(SYMBOLSPACEUSED(), -1);
     EXPECT_TRUE(IsZero(Peek(0)));
-    EXPECT_EQ(+Working().LastKeywordIndex, -1);
-    EXPECT_EQ(+Working().LastVarIndex, -1);
-    EXPECT_STREQ(Working().Delimiters, kDefaultDelimiters);
-    EXPECT_EQ(View(Working().Operators), kDefaultOperators);
+    EXPECT_EQ(+frame::LoadedState().LastKeywordIndex, -1);
+    EXPECT_EQ(+frame::LoadedState().LastVarIndex, -1);
+    EXPECT_STREQ(frame::LoadedState().Delimiters, kDefaultDelimiters);
+    EXPECT_EQ(View(frame::LoadedState().Operators), kDefaultOperators);
 }
 
 TEST(ObjectsTest, CreationGivesSlotsInOrderAndRepeatsForTheSameTask) {
@@ -125,14 +125,14 @@ TEST(ObjectsTest, EachTaskKeepsItsOwnStateAcrossSwaps) {
     for (int round = 0; round < 3; ++round) {
         first.Run([] {
             frame::SelectCallerObject();
-            EXPECT_EQ(vars::Count(Working().Symbols), 1);
-            EXPECT_EQ(vars::GetInt32(Working().Symbols, "A"), 1);
+            EXPECT_EQ(vars::Count(frame::LoadedState().Symbols), 1);
+            EXPECT_EQ(vars::GetInt32(frame::LoadedState().Symbols, "A"), 1);
             EXPECT_EQ(SYMBOLSPACEUSED(), 39);
         });
         second.Run([] {
             frame::SelectCallerObject();
-            EXPECT_EQ(vars::Count(Working().Symbols), 2);
-            EXPECT_FALSE(vars::Exists(Working().Symbols, "A"));
+            EXPECT_EQ(vars::Count(frame::LoadedState().Symbols), 2);
+            EXPECT_FALSE(vars::Exists(frame::LoadedState().Symbols, "A"));
             EXPECT_EQ(SYMBOLSPACEUSED(), 78);
         });
     }
@@ -143,7 +143,7 @@ TEST(ObjectsTest, SecondCreationKeepsStoreAndAlphaModeButEmptiesTables) {
     task.Run([] {
         CREATESCROBJECT();
         AddInteger("KEPT", 5);
-        ScrObjectState& state = Working();
+        ScrObjectState& state = frame::LoadedState();
         state.LastKeywordIndex = 3;
         state.LastVarIndex = 2;
         state.AlphaMode = 1;
@@ -163,17 +163,17 @@ TEST(ObjectsTest, NewObjectStartsWithEmptyStoreAndTheLoadedAlphaMode) {
     first.Run([] {
         CREATESCROBJECT();
         AddInteger("A", 1);
-        Working().AlphaMode = 1;
+        frame::LoadedState().AlphaMode = 1;
     });
     second.Run([] {
         EXPECT_EQ(CREATESCROBJECT(), 1);
         EXPECT_EQ(SYMBOLSPACEUSED(), 0);
-        EXPECT_EQ(vars::Count(Working().Symbols), 0);
-        EXPECT_EQ(+Working().AlphaMode, 1);
+        EXPECT_EQ(vars::Count(frame::LoadedState().Symbols), 0);
+        EXPECT_EQ(+frame::LoadedState().AlphaMode, 1);
     });
     first.Run([] {
         frame::SelectCallerObject();
-        EXPECT_EQ(vars::GetInt32(Working().Symbols, "A"), 1);
+        EXPECT_EQ(vars::GetInt32(frame::LoadedState().Symbols, "A"), 1);
     });
 }
 
@@ -186,7 +186,7 @@ TEST(ObjectsTest, TaskWithoutObjectWorksOnTheLoadedOne) {
     });
     owner.Run([] {
         frame::SelectCallerObject();
-        EXPECT_EQ(vars::GetInt32(Working().Symbols, "SHARED"), 9);
+        EXPECT_EQ(vars::GetInt32(frame::LoadedState().Symbols, "SHARED"), 9);
     });
 }
 
@@ -237,8 +237,8 @@ TEST(ObjectsTest, DestructionReleasesTheObjectsStoreFromItsLatestState) {
     EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
     EXPECT_EQ(platform::GlobalLiveBlocks(), global_blocks);
     // The detached working state keeps the emptied store of the last one.
-    EXPECT_EQ(vars::Count(Working().Symbols), 0);
-    EXPECT_EQ(vars::BytesUsed(Working().Symbols), 39);
+    EXPECT_EQ(vars::Count(frame::LoadedState().Symbols), 0);
+    EXPECT_EQ(vars::BytesUsed(frame::LoadedState().Symbols), 39);
 }
 
 TEST(ObjectsTest, CreationFromDetachedStateReleasesWhatItsStoreHolds) {
@@ -248,7 +248,7 @@ TEST(ObjectsTest, CreationFromDetachedStateReleasesWhatItsStoreHolds) {
     task.Run([] {
         EXPECT_EQ(CREATESCROBJECT(), 0);
         EXPECT_EQ(SYMBOLSPACEUSED(), 0);
-        EXPECT_FALSE(vars::Exists(Working().Symbols, "STRAY"));
+        EXPECT_FALSE(vars::Exists(frame::LoadedState().Symbols, "STRAY"));
     });
     EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
 }
@@ -266,7 +266,7 @@ TEST(ObjectsTest, LoadingAnObjectOverTheDetachedStateReleasesItsStore) {
     });
     owner.Run([] {
         frame::SelectCallerObject();
-        EXPECT_FALSE(vars::Exists(Working().Symbols, "STRAY0"));
+        EXPECT_FALSE(vars::Exists(frame::LoadedState().Symbols, "STRAY0"));
     });
     DESTROYSCROBJECT(0);
     EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/object_state.h"
+#include "frame/script_database.h"
 #include "platform/heap.h"
 #include "rivevare/rivevare.h"
 #include "text/real6.h"
@@ -169,9 +170,9 @@ protected:
         // numeric entry of a kind other than a plain variable.
         ShortText text{};
         Assign(text, "abc");
-        vars::Add(Working().Symbols, "STR", vars::kKindVariable, vars::kStoreString, 0xD000, &text);
+        vars::Add(frame::LoadedState().Symbols, "STR", vars::kKindVariable, vars::kStoreString, 0xD000, &text);
         Real6 seven = FromInt32(7);
-        vars::Add(Working().Symbols, "OTHERKIND", 1, vars::kStoreReal, 0xD000, seven.bytes);
+        vars::Add(frame::LoadedState().Symbols, "OTHERKIND", 1, vars::kStoreReal, 0xD000, seven.bytes);
     }
     void TearDown() override {
         ZAPVARIABLES();

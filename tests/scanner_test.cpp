@@ -11,6 +11,7 @@
 
 #include "frame/lifecycle.h"
 #include "frame/object_state.h"
+#include "frame/script_database.h"
 #include "rivevare/rivevare.h"
 #include "text/char_set.h"
 #include "text/scanner.h"
@@ -28,7 +29,7 @@ std::vector<Scan> ScanAll(std::string_view line, std::string_view delimiters, bo
     std::vector<Scan> scans;
     int16_t pos = start;
     for (std::size_t guard = 0; guard <= line.size() + 1; ++guard) {
-        std::string_view word = ScanWord(pos, line, delimiters, token_mode);
+        std::string_view word = ScanWord(frame::LoadedScript(), pos, line, delimiters, token_mode);
         scans.emplace_back(std::string(word), pos);
         if (pos == -1) break;
     }
@@ -101,7 +102,7 @@ TEST_F(ScannerTest, WordsAndPositions) {
         {"operator delimiter in token mode", "x+y", "+", true, false, 0, {{"x", 1}, {"", -1}}},
     };
     for (const ScanCase& c : cases) {
-        Working().AlphaMode = c.alpha_mode ? 1 : 0;
+        frame::LoadedState().AlphaMode = c.alpha_mode ? 1 : 0;
         EXPECT_EQ(ScanAll(c.line, c.delimiters, c.token_mode, c.start), c.scans) << c.name;
     }
 }
@@ -128,7 +129,7 @@ TEST_F(ScannerTest, ReusedSetsFollowDelimitersAndModes) {
         {" ", false, 0, {{"ab,c", 4}, {"d+e", 8}, {"", -1}}},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        Working().AlphaMode = steps[i].alpha_mode;
+        frame::LoadedState().AlphaMode = steps[i].alpha_mode;
         EXPECT_EQ(ScanAll(line, steps[i].delimiters, steps[i].token_mode), steps[i].scans) << "step " << i;
     }
 }
@@ -136,15 +137,15 @@ TEST_F(ScannerTest, ReusedSetsFollowDelimitersAndModes) {
 TEST_F(ScannerTest, LinesUpTo32767CharactersAreScanned) {
     std::string line(32767, 'w');
     int16_t pos = 0;
-    std::string_view word = ScanWord(pos, line, kBlanks, false);
+    std::string_view word = ScanWord(frame::LoadedScript(), pos, line, kBlanks, false);
     EXPECT_EQ(word.size(), 32767u);
     EXPECT_EQ(pos, 32767);
-    EXPECT_EQ(ScanWord(pos, line, kBlanks, false), "");
+    EXPECT_EQ(ScanWord(frame::LoadedScript(), pos, line, kBlanks, false), "");
     EXPECT_EQ(pos, -1);
 
     line.push_back('w');
     pos = 0;
-    EXPECT_EQ(ScanWord(pos, line, kBlanks, false), "");
+    EXPECT_EQ(ScanWord(frame::LoadedScript(), pos, line, kBlanks, false), "");
     EXPECT_EQ(pos, -1);
 }
 
@@ -154,27 +155,27 @@ TEST_F(ScannerTest, BoundedLineReadsEnoughToRefuse) {
     EXPECT_EQ(BoundedLine("LET A"), "LET A");
     EXPECT_EQ(BoundedLine(nullptr), "");
     int16_t pos = 0;
-    EXPECT_EQ(ScanWord(pos, BoundedLine(huge.c_str()), kBlanks, true), "");
+    EXPECT_EQ(ScanWord(frame::LoadedScript(), pos, BoundedLine(huge.c_str()), kBlanks, true), "");
     EXPECT_EQ(pos, -1);
 }
 
 TEST_F(ScannerTest, TheWordLivesInTheResultBufferUntilTheNextScan) {
     int16_t pos = 0;
-    std::string_view word = ScanWord(pos, "first second", kBlanks, false);
+    std::string_view word = ScanWord(frame::LoadedScript(), pos, "first second", kBlanks, false);
     char* buffer = frame::ResultBuffer();
     EXPECT_EQ(word.data(), buffer);
     EXPECT_STREQ(buffer, "first");
 
     // Every scan empties the buffer first, also one that finds nothing.
     pos = -1;
-    ScanWord(pos, "first second", kBlanks, false);
+    ScanWord(frame::LoadedScript(), pos, "first second", kBlanks, false);
     EXPECT_STREQ(buffer, "");
 }
 
 TEST_F(ScannerTest, AfterUnloadThereIsNoWord) {
     WEP(0);
     int16_t pos = 0;
-    EXPECT_EQ(ScanWord(pos, "LET A", kBlanks, true), "");
+    EXPECT_EQ(ScanWord(frame::LoadedScript(), pos, "LET A", kBlanks, true), "");
     EXPECT_EQ(pos, -1);
 }
 

@@ -13,6 +13,7 @@
 #include "support/task_thread.h"
 #include "vars/symbol_store.h"
 #include "frame/object_state.h"
+#include "frame/script_database.h"
 
 namespace rivevare {
 namespace {
@@ -24,7 +25,7 @@ TEST(UnloadTest, DestroysEveryObjectAndReleasesEverything) {
         tasks.back()->Run([i] {
             CREATESCROBJECT();
             int32_t value = i;
-            vars::Add(Working().Symbols, "V", vars::kKindVariable, vars::kStoreInteger,
+            vars::Add(frame::LoadedState().Symbols, "V", vars::kKindVariable, vars::kStoreInteger,
                       vars::kFlagsVariable, &value);
         });
     }
@@ -63,8 +64,8 @@ TEST(UnloadTest, TheNextCallStartsAfresh) {
 
     EXPECT_EQ(KEYWORDCOUNT(), 0);
     EXPECT_EQ(VARIABLECOUNT(), 0);
-    EXPECT_EQ(Working().AlphaMode, 0);
-    EXPECT_EQ(+Working().Keywords[0].Name.length, 0);
+    EXPECT_EQ(frame::LoadedState().AlphaMode, 0);
+    EXPECT_EQ(+frame::LoadedState().Keywords[0].Name.length, 0);
     EXPECT_EQ(GETCURRENTSCRHANDLE(), -1);
     ShortText token;
     int16_t pos = 0;
@@ -86,7 +87,7 @@ TEST(UnloadTest, TheNextCallStartsAfresh) {
 TEST(UnloadTest, ReleasesWhatTheDetachedStateHeld) {
     for (int i = 0; i < 20; ++i) {
         int32_t value = i;
-        vars::Add(Working().Symbols, ("STRAY" + std::to_string(i)).c_str(), vars::kKindVariable,
+        vars::Add(frame::LoadedState().Symbols, ("STRAY" + std::to_string(i)).c_str(), vars::kKindVariable,
                   vars::kStoreInteger, vars::kFlagsVariable, &value);
     }
     EXPECT_EQ(WEP(0), 1);

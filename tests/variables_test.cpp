@@ -7,6 +7,7 @@
 #include "platform/heap.h"
 #include "rivevare/rivevare.h"
 #include "support/task_thread.h"
+#include "frame/script_database.h"
 #include "vars/variables.h"
 
 namespace rivevare {
@@ -132,7 +133,7 @@ TEST_F(VariablesTest, GetOfUnknownAndOverlongNames) {
     EXPECT_EQ(overlong.type, -4);
     EXPECT_EQ(SETVARIABLE("abcdefghijklmnopq", "x"), -4);
     // Inside the library a longer name finds the variable of its first 16.
-    EXPECT_EQ(vars::FindVariable("ABCDEFGHIJKLMNOPQRSTU"), 0);
+    EXPECT_EQ(vars::FindVariable(frame::LoadedScript(), "ABCDEFGHIJKLMNOPQRSTU"), 0);
 }
 
 TEST_F(VariablesTest, SetGivesTheTypeOrRefuses) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/object_state.h"
+#include "frame/script_database.h"
 #include "platform/global_memory.h"
 #include "platform/heap.h"
 #include "rivevare/rivevare.h"
@@ -248,7 +249,7 @@ TEST(WordCountTest, CountsOnThePackedLine) {
         {"other white space is not packed", "a\r\nb", " ", false, 1},
     };
     for (const CountCase& c : cases) {
-        Working().AlphaMode = c.alpha_mode ? 1 : 0;
+        frame::LoadedState().AlphaMode = c.alpha_mode ? 1 : 0;
         EXPECT_EQ(WORDCOUNT(c.line.c_str(), c.delimiters.c_str()), c.count) << c.name;
     }
     EXPECT_EQ(WORDCOUNT(nullptr, " "), 0);
@@ -264,10 +265,10 @@ int16_t CountByPackingACopy(const std::string& line, const std::string& delimite
     std::string_view packed = text::BoundedLine(text);
     int16_t pos = 0;
     int16_t count = 0;
-    text::ScanWord(pos, packed, delimiters, false);
+    text::ScanWord(frame::LoadedScript(), pos, packed, delimiters, false);
     while (pos != -1) {
         ++count;
-        text::ScanWord(pos, packed, delimiters, false);
+        text::ScanWord(frame::LoadedScript(), pos, packed, delimiters, false);
     }
     return count;
 }
@@ -319,9 +320,9 @@ TEST(WordCountTest, MatchesPackingACopyAndScanning) {
         for (char& c : line) c = pick();
         std::string delimiters(random() % 4, ' ');
         for (char& c : delimiters) c = pick();
-        Working().AlphaMode = random() % 2;
+        frame::LoadedState().AlphaMode = random() % 2;
         ASSERT_EQ(WORDCOUNT(line.c_str(), delimiters.c_str()), CountByPackingACopy(line, delimiters))
-            << "line \"" << line << "\" delimiters \"" << delimiters << "\" alpha " << +Working().AlphaMode;
+            << "line \"" << line << "\" delimiters \"" << delimiters << "\" alpha " << +frame::LoadedState().AlphaMode;
     }
 }
 
@@ -401,11 +402,11 @@ TEST(WordUtilitiesTest, WorkOnTheCallersObject) {
     testing::TaskThread alpha_task, plain_task;
     alpha_task.Run([] {
         CREATESCROBJECT();
-        Working().AlphaMode = 1;
+        frame::LoadedState().AlphaMode = 1;
     });
     plain_task.Run([] {
         CREATESCROBJECT();  // takes over the loaded flag
-        Working().AlphaMode = 0;
+        frame::LoadedState().AlphaMode = 0;
     });
     auto calls = [] {
         Dest dest(16);

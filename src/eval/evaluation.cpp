@@ -35,13 +35,13 @@ void RaiseInvalidOperator(std::string_view op) {
 
 }  // namespace
 
-std::int16_t EvaluateExpression(std::string_view expression, ShortText& result) noexcept {
+std::int16_t EvaluateExpression(Script& script, std::string_view expression, ShortText& result) noexcept {
     if (expression.size() > kMaxExpressionLength) {
         Assign(result, kExpressionTooLong);
         return kNotEvaluated;
     }
     text::RealWord value;
-    if (EvaluateText(expression, value)) {
+    if (EvaluateText(script, expression, value)) {
         RealToDisplayText(value, result);
         return 0;
     }
@@ -50,7 +50,7 @@ std::int16_t EvaluateExpression(std::string_view expression, ShortText& result) 
     return code;
 }
 
-std::int16_t TestNumericExpression(std::string_view left, std::string_view op,
+std::int16_t TestNumericExpression(Script& script, std::string_view left, std::string_view op,
                                    std::string_view right, std::int16_t& tested) noexcept {
     tested = 0;
     if (left.empty() || op.empty() || right.empty()) {
@@ -63,7 +63,7 @@ std::int16_t TestNumericExpression(std::string_view left, std::string_view op,
     }
     text::RealWord left_value;
     text::RealWord right_value;
-    if (!EvaluateText(left, left_value) || !EvaluateText(right, right_value)) return 0;
+    if (!EvaluateText(script, left, left_value) || !EvaluateText(script, right, right_value)) return 0;
     int holds = Holds(op, Compare(left_value, right_value));
     if (holds < 0) {
         RaiseInvalidOperator(op);

@@ -8,7 +8,7 @@
 #include "eval/guarded.h"
 #include "frame/limits.h"
 #include "frame/object_state.h"
-#include "frame/script_database.h"
+#include "frame/script.h"
 #include "platform/charset.h"
 #include "text/number_text.h"
 #include "text/real6_decimal.h"
@@ -263,48 +263,30 @@ int BuiltinNumber(std::uint64_t key) {
     return slot.key == key ? slot.number : 0;
 }
 
-// The store's nodes of names found before.  A name the store holds keeps
-// its node, and the node its type, kind and value block (a new value is
-// written into the block), until the store loses nodes: when it is cleared,
-// which sets its count of nodes to 0, or when the working state is replaced
-// or reset, which raises the working generation.  Every node added raises
-// the count of nodes and the store's count of bytes ever added.  So the
-// nodes found for names stay right while the generation and those two
-// counts stay as they were, and are forgotten as soon as one changes.
-struct NodeOfName {
-    std::uint64_t key;  // NameKey of the name
-    const vars::SymbolNode* node;
-};
-struct KnownNodes {
-    NodeOfName nodes[8];
-    std::size_t count;
-    std::uint32_t generation;
-    std::uint16_t node_count;
-    std::int32_t byte_count;
-};
-constinit KnownNodes known{};
-
-// Forgets every node when the store may have lost some.
-void CheckKnownNodes() {
-    const vars::SymbolStore& store = Working().Symbols;
-    std::uint32_t generation = frame::WorkingGeneration();
-    std::uint16_t node_count = store.NodeCount;
-    std::int32_t byte_count = store.ByteCount;
-    if (known.generation == generation && known.node_count == node_count && known.byte_count == byte_count) return;
-    known.count = 0;
-    known.generation = generation;
-    known.node_count = node_count;
-    known.byte_count = byte_count;
+// The store's nodes of names found before, kept with the script.  A name the
+// store holds keeps its node, and the node its type, kind and value block (a
+// new value is written into the block), until the store's nodes change:
+// each such change is a new version of the store, and the nodes found for
+// names are forgotten when the version is not the one they were found in.
+KnownNodes& CurrentKnownNodes() {
+    Script& script = *scan.script;
+    KnownNodes& known = script.derived.known_nodes;
+    std::uint64_t version = script.versions.Of(Table::kSymbols);
+    if (known.built_for != version) {
+        known.count = 0;
+        known.built_for = version;
+    }
+    return known;
 }
 
-const vars::SymbolNode* FindKnown(std::uint64_t key) {
+const vars::SymbolNode* FindKnown(const KnownNodes& known, std::uint64_t key) {
     for (std::size_t i = 0; i < known.count; ++i) {
         if (known.nodes[i].key == key) return known.nodes[i].node;
     }
     return nullptr;
 }
 
-void Know(std::uint64_t key, const vars::SymbolNode* node) {
+void Know(KnownNodes& known, std::uint64_t key, const vars::SymbolNode* node) {
     if (key == 0 || known.count == std::size(known.nodes)) return;
     known.nodes[known.count++] = NodeOfName{key, node};
 }
@@ -313,12 +295,13 @@ void Know(std::uint64_t key, const vars::SymbolNode* node) {
 // InSymbolStore exactly when the store holds the name, whatever the
 // variable table holds.
 const vars::SymbolNode* StoreNode(CollectedName name, std::uint64_t key) {
-    if (const vars::SymbolNode* node = key != 0 ? FindKnown(key) : nullptr) return node;
-    vars::SymbolStore& store = Working().Symbols;
+    KnownNodes& known = *scan.known_nodes;
+    if (const vars::SymbolNode* node = key != 0 ? FindKnown(known, key) : nullptr) return node;
+    vars::SymbolStore& store = scan.script->state->Symbols;
     std::string_view text = NameText(name);
     const vars::SymbolNode* node =
         name.ascii ? vars::FindStored(store, Cut(text, kMaxNameLength)) : vars::Find(store, text);
-    if (node != nullptr) Know(key, node);
+    if (node != nullptr) Know(known, key, node);
     return node;
 }
 
@@ -338,7 +321,8 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
     if (node == nullptr) {
         std::string_view text = NameText(name);
         std::int16_t index =
-            name.ascii ? vars::FindStoredVariable(Cut(text, kMaxNameLength)) : vars::FindVariable(text);
+            name.ascii ? vars::FindStoredVariable(*scan.script, Cut(text, kMaxNameLength))
+                       : vars::FindVariable(*scan.script, text);
         if (index != -1) return Fail(kErrorTypeMismatch);
         RaiseEvalError(text, kErrorUnknownIdentifier);
         return text::kZeroWord;
@@ -435,7 +419,7 @@ RealWord ParseExpression() noexcept {
 // wrong with it.  No element of an expression can hold one, so a text that
 // parses holds none: the search is made only after a failure, whose error
 // it then replaces.  Nothing else of a failed evaluation can be seen.
-bool EvaluateText(std::string_view text, RealWord& value) noexcept {
+bool EvaluateText(Script& script, std::string_view text, RealWord& value) noexcept {
     DropEvalError();
     value = text::kZeroWord;
     std::size_t length = Cut(text, kMaxExpressionLength).size();
@@ -443,7 +427,8 @@ bool EvaluateText(std::string_view text, RealWord& value) noexcept {
     scan.text = text.data();
     scan.end = scan.text + length;
     scan.arguments = nullptr;
-    CheckKnownNodes();
+    scan.script = &script;
+    scan.known_nodes = &CurrentKnownNodes();
     SkipBlanksFrom(scan.text);
 
     RealWord result = ParseExpression();

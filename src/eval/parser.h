@@ -1,5 +1,5 @@
 // The expression parser: a recursive descent that computes while it reads,
-// over numbers, the numeric variables of the working state, parentheses, the
+// over numbers, the numeric variables of a script, parentheses, the
 // four guarded operations and calls of the built-in functions.  Every failure
 // is raised into the error record and stops the evaluation at once.
 #pragma once
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "frame/limits.h"
+#include "frame/script.h"
 #include "text/real6_word.h"
 
 namespace rivevare::eval {
@@ -26,6 +27,8 @@ struct EvalScanState {
     const char* end;   // the text is exhausted when next reaches it
     char names[kMaxExpressionLength];
     ArgumentCell* arguments;  // the cells of the innermost call being read
+    Script* script;           // the script whose variables the text reads
+    KnownNodes* known_nodes;  // the script's store nodes found before
 };
 
 // Evaluates text (at most 255 characters; more are never read).  Drops any
@@ -39,6 +42,6 @@ struct EvalScanState {
 // GCC -O2) and two into an argument list (about 200), and no local on that
 // path has its address taken, which keeps the frames of AddressSanitizer
 // small too: the deepest text fits a 64 KiB thread stack with room to spare.
-bool EvaluateText(std::string_view text, text::RealWord& value) noexcept;
+bool EvaluateText(Script& script, std::string_view text, text::RealWord& value) noexcept;
 
 }  // namespace rivevare::eval

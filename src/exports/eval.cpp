@@ -11,14 +11,14 @@ extern "C" {
 void EVALEXPRESSION(ShortText* result, const char* expression, int16_t* code) noexcept {
     SelectingCall call;
     ShortText unused;
-    int16_t outcome = eval::EvaluateExpression(CText(expression), result != nullptr ? *result : unused);
+    int16_t outcome = eval::EvaluateExpression(call.script(), CText(expression), result != nullptr ? *result : unused);
     if (code != nullptr) *code = outcome;
 }
 
 int16_t TESTNUMEXPR(const char* left, const char* op, const char* right, int16_t* tested) noexcept {
     SelectingCall call;
     int16_t made = 0;
-    int16_t outcome = eval::TestNumericExpression(CText(left), CText(op), CText(right), made);
+    int16_t outcome = eval::TestNumericExpression(call.script(), CText(left), CText(op), CText(right), made);
     if (tested != nullptr) *tested = made;
     return outcome;
 }

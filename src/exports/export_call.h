@@ -1,5 +1,6 @@
 // What every exported call does first: take the library lock for the whole
-// call and make sure start-up has run.
+// call and make sure start-up has run; then it hands the script it works on
+// to what it calls.
 #pragma once
 
 #include "frame/lifecycle.h"
@@ -11,6 +12,11 @@ namespace rivevare {
 class ExportCall {
 public:
     ExportCall() noexcept { frame::EnsureStarted(); }
+
+    // The script the call works on: the loaded object's, or the detached
+    // one (after any selection the call made).
+    Script& script() const noexcept { return frame::LoadedScript(); }
+    ScrObjectState& state() const noexcept { return *script().state; }
 
 private:
     platform::LibraryLock lock_;

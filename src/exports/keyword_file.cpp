@@ -18,12 +18,12 @@ extern "C" {
 
 int16_t SAVEKEYWORDS(const ShortText* file_name) noexcept {
     SelectingCall call;
-    return tokens::SaveKeywords(FileName(file_name));
+    return tokens::SaveKeywords(call.state(), FileName(file_name));
 }
 
 int16_t LOADKEYWORDS(const ShortText* file_name) noexcept {
     SelectingCall call;
-    return tokens::LoadKeywords(FileName(file_name));
+    return tokens::LoadKeywords(call.script(), FileName(file_name));
 }
 
 }  // extern "C"

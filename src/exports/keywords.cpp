@@ -9,32 +9,32 @@ extern "C" {
 
 int16_t ADDKEYWORD(const char* name, int16_t token) noexcept {
     SelectingCall call;
-    return tokens::AddKeyword(CText(name), token);
+    return tokens::AddKeyword(call.script(), CText(name), token);
 }
 
 int16_t KEYWORDCOUNT(void) noexcept {
     SelectingCall call;
-    return tokens::KeywordCount();
+    return tokens::KeywordCount(call.state());
 }
 
 void GETKEYWORD(ShortText* result, int16_t n) noexcept {
     SelectingCall call;
-    SetResult(result, tokens::KeywordAt(n));
+    SetResult(result, tokens::KeywordAt(call.state(), n));
 }
 
 int16_t GETKEYWORDTOKEN(const char* name) noexcept {
     SelectingCall call;
-    return tokens::KeywordTokenOf(CText(name));
+    return tokens::KeywordTokenOf(call.script(), CText(name));
 }
 
 void GETTOKENKEYWORD(ShortText* result, int16_t token) noexcept {
     SelectingCall call;
-    SetResult(result, tokens::LookupKeywordToken(token));
+    SetResult(result, tokens::LookupKeywordToken(call.state(), token));
 }
 
 void ZAPKEYWORDS(void) noexcept {
     SelectingCall call;
-    tokens::ZapKeywords();
+    tokens::ZapKeywords(call.script());
 }
 
 }  // extern "C"

@@ -39,7 +39,7 @@ int16_t PEEKSCRIPTDATABASE(int16_t index, ScrObjectSlot* slot) noexcept {
 
 int32_t SYMBOLSPACEUSED(void) noexcept {
     ExportCall call;
-    return frame::CurrentSlot() >= 0 ? vars::BytesUsed(Working().Symbols) : -1;
+    return frame::CurrentSlot() >= 0 ? vars::BytesUsed(call.state().Symbols) : -1;
 }
 
 int16_t WEP(int16_t /*exit_code: not examined*/) noexcept {

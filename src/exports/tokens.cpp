@@ -9,10 +9,10 @@ using namespace rivevare;
 
 namespace {
 
-void NextTokenFrom(ShortText* result, int16_t& pos, const char* line, int16_t* code) {
+void NextTokenFrom(Script& script, ShortText* result, int16_t& pos, const char* line, int16_t* code) {
     ShortText unwanted;
     int16_t token_code;
-    tokens::NextToken(pos, text::BoundedLine(line), result != nullptr ? *result : unwanted, token_code);
+    tokens::NextToken(script, pos, text::BoundedLine(line), result != nullptr ? *result : unwanted, token_code);
     if (code != nullptr) *code = token_code;
 }
 
@@ -23,13 +23,13 @@ extern "C" {
 void NEXTTOKEN(ShortText* result, int16_t* pos, const char* line, int16_t* code) noexcept {
     SelectingCall call;
     int16_t position = pos != nullptr ? *pos : int16_t{0};
-    NextTokenFrom(result, position, line, code);
+    NextTokenFrom(call.script(), result, position, line, code);
     if (pos != nullptr) *pos = position;
 }
 
 void PEEKNEXTTOKEN(ShortText* result, int16_t pos, const char* line, int16_t* code) noexcept {
     SelectingCall call;
-    NextTokenFrom(result, pos, line, code);
+    NextTokenFrom(call.script(), result, pos, line, code);
 }
 
 void NT_CODESTRING(ShortText* result, int16_t code) noexcept {
@@ -39,18 +39,18 @@ void NT_CODESTRING(ShortText* result, int16_t code) noexcept {
 
 void NT_OPERATORS(ShortText* result) noexcept {
     SelectingCall call;
-    SetResult(result, View(Working().Operators));
+    SetResult(result, View(call.state().Operators));
 }
 
 void DEFTOKENDELIMS(ShortText* result) noexcept {
     SelectingCall call;
-    SetResult(result, Working().Delimiters);
+    SetResult(result, call.state().Delimiters);
 }
 
 // Acts on the loaded object, without selecting the caller's.
 void SETALPHAMODE(int16_t mode) noexcept {
     ExportCall call;
-    tokens::SetAlphaMode(mode);
+    tokens::SetAlphaMode(call.script(), mode);
 }
 
 }  // extern "C"

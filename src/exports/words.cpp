@@ -32,7 +32,7 @@ extern "C" {
 int16_t PARSESTR(int16_t* pos, const char* line, const char* delimiters, char** dest, uint16_t size) noexcept {
     SelectingCall call;
     return WithPosition(pos, [&](int16_t& position) {
-        return text::ParseString(position, text::BoundedLine(line), CText(delimiters), DestBuffer(dest, size));
+        return text::ParseString(call.script(), position, text::BoundedLine(line), CText(delimiters), DestBuffer(dest, size));
     });
 }
 
@@ -45,17 +45,17 @@ int16_t PARSEUNTIL(int16_t* pos, const char* line, const char* stop_chars, char*
 
 int16_t WORDCOUNT(const char* line, const char* delimiters) noexcept {
     SelectingCall call;
-    return text::CountWords(CText(line), CText(delimiters));
+    return text::CountWords(call.script(), CText(line), CText(delimiters));
 }
 
 int16_t GETWORDAT(int16_t index, const char* line, const char* delimiters, char** dest, uint16_t size) noexcept {
     SelectingCall call;
-    return text::WordAt(index, CText(line), CText(delimiters), DestBuffer(dest, size));
+    return text::WordAt(call.script(), index, CText(line), CText(delimiters), DestBuffer(dest, size));
 }
 
 int16_t LOCATEWORD(int16_t index, const char* line, const char* delimiters) noexcept {
     SelectingCall call;
-    return text::LocateWord(index, CText(line), CText(delimiters));
+    return text::LocateWord(call.script(), index, CText(line), CText(delimiters));
 }
 
 void PACKSPACES(char** text) noexcept {

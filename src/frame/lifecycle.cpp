@@ -30,12 +30,7 @@ void EnsureStarted() noexcept {
     life.phase = Phase::kServing;
     // After a WEP the detached state holds what the last object destroyed
     // left in it (its store already released): start-up clears it all.
-    ScrObjectState& state = Working();
-    std::memset(&state, 0, sizeof state);
-    ++detail::working_generation;
-    state.LastKeywordIndex = -1;
-    state.LastVarIndex = -1;
-    ResetSettings(state);
+    ResetDetachedState();
     // A buffer that cannot be had is not reported: the calls that fill it
     // then give empty texts.
     life.result_memory = platform::GlobalAlloc(platform::kGmemShareableZeroed, kResultBufferSize);

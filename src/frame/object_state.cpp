@@ -2,14 +2,7 @@
 
 namespace rivevare {
 
-namespace {
-// The state of no object: at start-up, and what a destroyed object leaves.
-constinit ScrObjectState detached_state{};
-}  // namespace
 
-constinit ScrObjectState* detail::working_state = &detached_state;
-
-ScrObjectState& DetachedState() noexcept { return detached_state; }
 
 constinit const char kDefaultDelimiters[33] = {
     1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,

@@ -47,16 +47,6 @@ extern const char kDefaultDelimiters[33];
 constexpr std::string_view kDefaultOperators = "+-*/\"';:[]{}()!@#$%^&=<>,";
 static_assert(kDefaultOperators.size() == 25);
 
-namespace detail {
-extern ScrObjectState* working_state;
-}  // namespace detail
-
-// The state on which every table operation works: the loaded object's.
-inline ScrObjectState& Working() noexcept { return *detail::working_state; }
-
-// The block the working state is while no object is loaded.
-ScrObjectState& DetachedState() noexcept;
-
 // Sets the delimiters and the operator string back to their defaults.
 void ResetSettings(ScrObjectState& state) noexcept;
 

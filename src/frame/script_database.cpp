@@ -11,22 +11,32 @@ namespace {
 
 struct Database {
     ScrObjectSlot slots[kSlotCount];
-    ScrObjectState* states[kSlotCount];  // the locked block of each slot's state
+    Script scripts[kSlotCount];  // each slot's state block (locked) and derived data
     std::int16_t current;
 };
 constinit Database db{{}, {}, -1};
+
+// The state of no object: at start-up, and what a destroyed object leaves.
+constinit ScrObjectState detached_state{};
+constinit Script detached{&detached_state, {}, {}};
+constinit Script* loaded = &detached;
+
+// Empties the detached state's store; its nodes are released.
+void ClearDetachedStore() {
+    vars::Clear(detached_state.Symbols);
+    detached.versions.Changed(Table::kSymbols);
+}
 
 // Makes slot index's state the working state; nothing is copied.  A
 // detached working state belongs to no object: the integer and real
 // variables that tasks without an object gave it are released, for nothing
 // could reach them afterwards.
 void MakeCurrent(int index) {
-    if (db.current == -1) vars::Clear(DetachedState().Symbols);
+    if (db.current == -1) ClearDetachedStore();
     if (db.current >= 0) db.slots[db.current].Loaded = 0;
     db.slots[index].Loaded = 1;
     db.current = static_cast<std::int16_t>(index);
-    rivevare::detail::working_state = db.states[index];
-    ++detail::working_generation;
+    loaded = &db.scripts[index];
 }
 
 }  // namespace
@@ -35,7 +45,15 @@ std::int16_t CurrentSlot() noexcept { return db.current; }
 
 const ScrObjectSlot& Slot(int index) noexcept { return db.slots[index]; }
 
-constinit std::uint32_t detail::working_generation = 0;
+Script& LoadedScript() noexcept { return *loaded; }
+
+void ResetDetachedState() noexcept {
+    std::memset(&detached_state, 0, sizeof detached_state);
+    detached_state.LastKeywordIndex = -1;
+    detached_state.LastVarIndex = -1;
+    ResetSettings(detached_state);
+    detached.versions.AllChanged();
+}
 
 int FindSlotOfTask(std::uint16_t task) noexcept {
     for (int i = 0; i < kSlotCount; ++i) {
@@ -61,8 +79,8 @@ bool SelectObjectOfTask(std::uint16_t task) noexcept {
 bool SelectCallerObject() noexcept {
     std::uint16_t caller = platform::CurrentTask();
     if (db.current >= 0) {
-        const ScrObjectSlot& loaded = db.slots[db.current];
-        if (loaded.Task == caller && loaded.Loaded != 0) return true;
+        const ScrObjectSlot& slot = db.slots[db.current];
+        if (slot.Task == caller && slot.Loaded != 0) return true;
     }
     return SelectObjectOfTask(caller);
 }
@@ -81,20 +99,24 @@ std::int16_t CreateObject() noexcept {
         auto* state = static_cast<ScrObjectState*>(platform::GlobalLock(memory));
         db.slots[index] = ScrObjectSlot{caller, memory, platform::GlobalReference(memory),
                                         static_cast<std::uint16_t>(kStateSize), 0, 1};
-        db.states[index] = state;
         // The new object takes the working state over as its own.  A store
         // that belongs to the object loaded until now stays that object's; a
         // store left in the detached working state is released.
-        if (db.current == -1) vars::Clear(DetachedState().Symbols);
-        std::memcpy(state, &Working(), kStateSize);
+        if (db.current == -1) ClearDetachedStore();
+        std::memcpy(state, loaded->state, kStateSize);
         std::memset(&state->Symbols, 0, sizeof state->Symbols);
+        Script& script = db.scripts[index];
+        script.state = state;
+        script.versions.AllChanged();
         MakeCurrent(index);
     }
-    ScrObjectState& state = Working();
-    state.LastKeywordIndex = -1;
-    state.LastVarIndex = -1;
-    ResetSettings(state);
-    ++detail::working_generation;
+    Script& script = *loaded;
+    script.state->LastKeywordIndex = -1;
+    script.state->LastVarIndex = -1;
+    ResetSettings(*script.state);
+    script.versions.Changed(Table::kKeywords);
+    script.versions.Changed(Table::kVariables);
+    script.versions.Changed(Table::kSettings);
     return static_cast<std::int16_t>(index);
 }
 
@@ -103,20 +125,20 @@ void DestroyObject(std::int16_t index) noexcept {
     SelectObjectOfTask(db.slots[index].Task);
     // The destroyed object's tables stay visible, with the emptied store, as
     // the detached state.
-    vars::Clear(Working().Symbols);
-    std::memcpy(&DetachedState(), &Working(), kStateSize);
-    rivevare::detail::working_state = &DetachedState();
-    ++detail::working_generation;
+    vars::Clear(loaded->state->Symbols);
+    std::memcpy(&detached_state, loaded->state, kStateSize);
+    detached.versions.AllChanged();
+    loaded = &detached;
     platform::GlobalUnlock(db.slots[index].Memory);
     platform::GlobalFree(db.slots[index].Memory);
     db.slots[index] = ScrObjectSlot{};
-    db.states[index] = nullptr;
+    db.scripts[index].state = nullptr;
     db.current = -1;
 }
 
 void DestroyAllObjects() noexcept {
     for (int i = 0; i < kSlotCount; ++i) DestroyObject(static_cast<std::int16_t>(i));
-    vars::Clear(Working().Symbols);  // what tasks without an object left in the detached state
+    ClearDetachedStore();  // what tasks without an object left in the detached state
 }
 
 }  // namespace rivevare::frame

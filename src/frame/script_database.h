@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "frame/limits.h"
+#include "frame/script.h"
 #include "rivevare/rivevare.h"
 
 namespace rivevare::frame {
@@ -23,13 +24,12 @@ static_assert(offsetof(ScrObjectSlot, InUse) == 11);
 std::int16_t CurrentSlot() noexcept;
 const ScrObjectSlot& Slot(int index) noexcept;
 
-namespace detail {
-extern std::uint32_t working_generation;
-}  // namespace detail
-
-// Grows by one whenever the working state is replaced by another object's
-// state or reset by a creation, so that caches of its tables know to rebuild.
-inline std::uint32_t WorkingGeneration() noexcept { return detail::working_generation; }
+// The script whose state is the working state: the loaded object's, or the
+// detached script while no object is loaded.  The doors hand it down.
+Script& LoadedScript() noexcept;
+inline ScrObjectState& LoadedState() noexcept { return *LoadedScript().state; }
+// The start-up state of the detached script, when no object exists.
+void ResetDetachedState() noexcept;
 
 int FindSlotOfTask(std::uint16_t task) noexcept;
 int FindFreeSlot() noexcept;

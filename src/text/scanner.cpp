@@ -5,7 +5,6 @@
 #include "frame/lifecycle.h"
 #include "frame/limits.h"
 #include "frame/object_state.h"
-#include "frame/script_database.h"
 
 namespace rivevare::text {
 namespace {
@@ -33,43 +32,15 @@ std::uint64_t Shape(std::size_t length, bool token_mode, bool alpha_mode) noexce
     return (std::uint64_t{length} << 2) | (token_mode ? 2u : 0u) | (alpha_mode ? 1u : 0u);
 }
 
-// The sets of the last scan with the delimiters and modes they were built
-// for.  Delimiter texts longer than the key are not kept: their sets are
-// built on every call.
-struct SetCache {
-    static constexpr std::uint64_t kNoShape = ~std::uint64_t{0};
-
-    ScanSets sets;
-    std::uint64_t shape;  // kNoShape: no key kept
-    char key[kDelimitersSize - 1];
-    // The working state's own delimiters, which the tokenizer scans with,
-    // change only with the working state: while it is the same, their
-    // address is key enough.
-    const char* own_delimiters;
-    std::uint32_t generation;
-
-    bool Matches(std::string_view delimiters, std::uint64_t wanted) const noexcept {
-        if (shape != wanted) return false;
-        if (delimiters.data() == own_delimiters && generation == frame::WorkingGeneration()) {
-            return true;
-        }
-        return SameBytes(key, delimiters.data(), delimiters.size());
-    }
-};
-constinit SetCache cache{{}, SetCache::kNoShape, {}, nullptr, 0};
-
 std::string_view NoWord(std::int16_t& pos) noexcept {
     pos = -1;
     return {};
 }
 
-// Kept out of line so that the scan's common path stays small.
-[[gnu::noinline]] const ScanSets& RebuildSets(std::string_view delimiters, bool token_mode,
-                                              bool alpha_mode) noexcept {
+void BuildSets(text::ScanSets& sets, std::string_view delimiters, bool token_mode, bool alpha_mode) noexcept {
     CharSet delimiter_set = CharSet::Of(delimiters);
     delimiter_set.Remove('\0');  // the terminator never separates words
     CharSet breaks = (token_mode ? kOperatorCharSet : CharSet()) | (alpha_mode ? kLetterSet : CharSet());
-    ScanSets& sets = cache.sets;
     sets.delimiters = delimiter_set;
     sets.breaks = breaks;
     sets.skip = delimiter_set - breaks;
@@ -82,26 +53,49 @@ std::string_view NoWord(std::int16_t& pos) noexcept {
             (delimiter_set.Contains(character) ? ScanSets::kDelimiter : 0) |
             (breaks.Contains(character) ? ScanSets::kBreak : 0));
     }
+}
+
+// The object's own delimiters in token mode: built once for each version of
+// its settings.  Kept out of line so that the scan's common path stays small.
+[[gnu::noinline]] const ScanSets& RebuildTokenSets(Script& script, std::string_view delimiters,
+                                                   bool alpha_mode) noexcept {
+    TokenScanSets& cached = script.derived.token_sets;
+    BuildSets(cached.sets, delimiters, true, alpha_mode);
+    cached.built_for = script.versions.Of(Table::kSettings);
+    cached.alpha_mode = alpha_mode ? 1 : 0;
+    return cached.sets;
+}
+
+// Other delimiters: the sets of the last scan, kept with their key.
+[[gnu::noinline]] const ScanSets& RebuildSets(ScanSetCache& cache, std::string_view delimiters, bool token_mode,
+                                              bool alpha_mode) noexcept {
+    BuildSets(cache.sets, delimiters, token_mode, alpha_mode);
     if (delimiters.size() <= sizeof cache.key) {
         if (!delimiters.empty()) std::memcpy(cache.key, delimiters.data(), delimiters.size());
         cache.shape = Shape(delimiters.size(), token_mode, alpha_mode);
-        cache.own_delimiters = delimiters.data() == Working().Delimiters ? Working().Delimiters : nullptr;
-        cache.generation = frame::WorkingGeneration();
     } else {
-        cache.shape = SetCache::kNoShape;
+        cache.shape = ScanSetCache::kNoShape;
     }
     return cache.sets;
 }
 
-inline const ScanSets& SetsFor(std::string_view delimiters, bool token_mode, bool alpha_mode) noexcept {
-    if (cache.Matches(delimiters, Shape(delimiters.size(), token_mode, alpha_mode))) return cache.sets;
-    return RebuildSets(delimiters, token_mode, alpha_mode);
-}
-
 }  // namespace
 
-const ScanSets& CurrentScanSets(std::string_view delimiters, bool token_mode) noexcept {
-    return SetsFor(delimiters, token_mode, Working().AlphaMode != 0);
+const ScanSets& ScanSetsFor(Script& script, std::string_view delimiters, bool token_mode) noexcept {
+    bool alpha_mode = script.state->AlphaMode != 0;
+    if (token_mode && delimiters.data() == script.state->Delimiters) {
+        const TokenScanSets& cached = script.derived.token_sets;
+        if (cached.built_for == script.versions.Of(Table::kSettings) && (cached.alpha_mode != 0) == alpha_mode) {
+            return cached.sets;
+        }
+        return RebuildTokenSets(script, delimiters, alpha_mode);
+    }
+    ScanSetCache& cache = script.derived.scan_sets;
+    if (cache.shape == Shape(delimiters.size(), token_mode, alpha_mode) &&
+        SameBytes(cache.key, delimiters.data(), delimiters.size())) {
+        return cache.sets;
+    }
+    return RebuildSets(cache, delimiters, token_mode, alpha_mode);
 }
 
 std::string_view BoundedLine(const char* line) noexcept {
@@ -109,17 +103,16 @@ std::string_view BoundedLine(const char* line) noexcept {
     return std::string_view(line, strnlen(line, kMaxLineLength + 1));
 }
 
-std::string_view ScanWord(std::int16_t& pos, std::string_view line, std::string_view delimiters,
+std::string_view ScanWord(Script& script, std::int16_t& pos, std::string_view line, std::string_view delimiters,
                           bool token_mode) noexcept {
     char* buffer = frame::ResultBuffer();
-    bool alpha_mode = Working().AlphaMode != 0;
     if (buffer == nullptr) return NoWord(pos);
     buffer[0] = '\0';
     if (pos < 0 || static_cast<std::size_t>(pos) >= line.size() || delimiters.empty() ||
         line.size() > kMaxLineLength) {
         return NoWord(pos);
     }
-    const ScanSets& sets = SetsFor(delimiters, token_mode, alpha_mode);
+    const ScanSets& sets = ScanSetsFor(script, delimiters, token_mode);
 
     std::size_t end = line.size();
     std::size_t i = static_cast<std::size_t>(pos);

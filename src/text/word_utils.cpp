@@ -76,19 +76,19 @@ private:
 
 // Scans index words from the start of line: the last word found, with pos
 // after it (-1 when the words ran out first).
-std::string_view ScanToWord(std::int16_t index, std::string_view line, std::string_view delimiters,
+std::string_view ScanToWord(Script& script, std::int16_t index, std::string_view line, std::string_view delimiters,
                             std::int16_t& pos) noexcept {
     pos = 0;
     std::string_view word;
-    for (std::int16_t n = 0; n < index && pos != -1; ++n) word = ScanWord(pos, line, delimiters, false);
+    for (std::int16_t n = 0; n < index && pos != -1; ++n) word = ScanWord(script, pos, line, delimiters, false);
     return word;
 }
 
 }  // namespace
 
-std::int16_t ParseString(std::int16_t& pos, std::string_view line, std::string_view delimiters,
+std::int16_t ParseString(Script& script, std::int16_t& pos, std::string_view line, std::string_view delimiters,
                          std::span<char> dest) noexcept {
-    std::string_view word = ScanWord(pos, line, delimiters, false);
+    std::string_view word = ScanWord(script, pos, line, delimiters, false);
     if (!CopyOut(dest, word)) return static_cast<std::int16_t>(-static_cast<int>(word.size()));
     return static_cast<std::int16_t>(std::min(word.size() + 1, kMaxLineLength));
 }
@@ -130,9 +130,9 @@ std::int16_t ParseUntil(std::int16_t& pos, std::string_view line, std::string_vi
     return static_cast<std::int16_t>(result);
 }
 
-std::int16_t CountWords(std::string_view line, std::string_view delimiters) noexcept {
+std::int16_t CountWords(Script& script, std::string_view line, std::string_view delimiters) noexcept {
     if (delimiters.empty()) return 0;
-    WordCounter counter(CurrentScanSets(delimiters, false));
+    WordCounter counter(ScanSetsFor(script, delimiters, false));
     if (!Packs(line)) {
         if (line.size() > kMaxLineLength) return 0;
         for (char c : line) counter.Take(c);
@@ -147,22 +147,22 @@ std::int16_t CountWords(std::string_view line, std::string_view delimiters) noex
     return fits ? counter.Count() : 0;
 }
 
-std::int16_t WordAt(std::int16_t index, std::string_view line, std::string_view delimiters,
+std::int16_t WordAt(Script& script, std::int16_t index, std::string_view line, std::string_view delimiters,
                     std::span<char> dest) noexcept {
-    if (index < 1 || CountWords(line, delimiters) < index) {
+    if (index < 1 || CountWords(script, line, delimiters) < index) {
         WriteEmpty(dest);
         return -1;
     }
     std::int16_t pos;
-    std::string_view word = ScanToWord(index, line, delimiters, pos);
+    std::string_view word = ScanToWord(script, index, line, delimiters, pos);
     if (!CopyOut(dest, word)) return -1;
     return static_cast<std::int16_t>(word.size());
 }
 
-std::int16_t LocateWord(std::int16_t index, std::string_view line, std::string_view delimiters) noexcept {
-    if (index < 1 || CountWords(line, delimiters) < index) return -1;
+std::int16_t LocateWord(Script& script, std::int16_t index, std::string_view line, std::string_view delimiters) noexcept {
+    if (index < 1 || CountWords(script, line, delimiters) < index) return -1;
     std::int16_t pos;
-    std::string_view word = ScanToWord(index, line, delimiters, pos);
+    std::string_view word = ScanToWord(script, index, line, delimiters, pos);
     if (pos == -1) return 0;
     return static_cast<std::int16_t>(pos - static_cast<int>(word.size()) + 1);
 }

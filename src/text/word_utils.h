@@ -1,5 +1,5 @@
 // The word utilities of the interface: taking a line apart into words in word
-// mode, without the tokenizer.  dest is the caller's buffer, terminator
+// mode, without the tokenizer, under the script's alpha mode.  dest is the caller's buffer, terminator
 // included; nothing is ever written past its end, and an empty dest is never
 // written at all.
 #pragma once
@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "frame/script.h"
+
 namespace rivevare::text {
 
 // The next word from pos into dest: its length + 1, or -(length) with nothing
@@ -15,7 +17,7 @@ namespace rivevare::text {
 // -1 and the result 1 with an empty text, or 0 when dest is empty.  A word of
 // 32767 characters, whose length + 1 has no 16-bit value, gives 32767 when it
 // fits and -32767 when not.
-std::int16_t ParseString(std::int16_t& pos, std::string_view line, std::string_view delimiters,
+std::int16_t ParseString(Script& script, std::int16_t& pos, std::string_view line, std::string_view delimiters,
                          std::span<char> dest) noexcept;
 
 // The characters from pos up to the first of stop_chars, into dest.
@@ -35,18 +37,18 @@ std::int16_t ParseUntil(std::int16_t& pos, std::string_view line, std::string_vi
 // The number of words ScanWord in word mode finds on line packed as by
 // PackSpaces, counted on the fly without a copy: the packed length decides
 // the 32768-character limit.  line is the whole line.
-std::int16_t CountWords(std::string_view line, std::string_view delimiters) noexcept;
+std::int16_t CountWords(Script& script, std::string_view line, std::string_view delimiters) noexcept;
 
 // Word number index (from 1) of the unpacked line into dest: its length; -1
 // with an empty text when index is below 1 or above CountWords; -1 with
 // nothing written when it does not fit.  A scan that runs out of words before
 // index gives the empty text and 0.
-std::int16_t WordAt(std::int16_t index, std::string_view line, std::string_view delimiters,
+std::int16_t WordAt(Script& script, std::int16_t index, std::string_view line, std::string_view delimiters,
                     std::span<char> dest) noexcept;
 
 // Where word number index begins, counted from 1; -1 as for WordAt; 0 when
 // the scan runs out of words before index.
-std::int16_t LocateWord(std::int16_t index, std::string_view line, std::string_view delimiters) noexcept;
+std::int16_t LocateWord(Script& script, std::int16_t index, std::string_view line, std::string_view delimiters) noexcept;
 
 // Packs text (not NULL) in place when it holds a blank: every run of blanks and tabs
 // becomes one blank, runs at the ends included.  The text never grows.

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "frame/object_state.h"
-#include "tokens/keyword_index.h"
 #include "tokens/keywords.h"
 
 namespace rivevare::tokens {
@@ -116,20 +115,20 @@ bool ReadRecords(int fd, ScrObjectState& state) {
 
 }  // namespace
 
-std::int16_t SaveKeywords(std::string_view file_name) noexcept {
+std::int16_t SaveKeywords(const ScrObjectState& state, std::string_view file_name) noexcept {
     FilePath path(file_name);
-    std::size_t records = static_cast<std::size_t>(KeywordCount());
+    std::size_t records = static_cast<std::size_t>(KeywordCount(state));
     if (records == 0 || path.empty() || IsReadOnlyPath(path.c_str())) return -1;
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kOpenFlags, 0666);
     if (fd < 0) return -1;
     std::size_t size = records * kRecordSize;
-    std::size_t written = WriteAll(fd, Working().Keywords, size);
+    std::size_t written = WriteAll(fd, state.Keywords, size);
     if (written != size) KeepWholeRecords(fd, written);
     bool closed = close(fd) == 0;
     return written == size && closed ? 0 : -1;
 }
 
-std::int16_t LoadKeywords(std::string_view file_name) noexcept {
+std::int16_t LoadKeywords(Script& script, std::string_view file_name) noexcept {
     FilePath path(file_name);
     if (path.empty()) return -1;
     int fd = open(path.c_str(), O_RDWR | kOpenFlags);
@@ -138,12 +137,12 @@ std::int16_t LoadKeywords(std::string_view file_name) noexcept {
         close(fd);
         return -1;
     }
-    ScrObjectState& state = Working();
+    ScrObjectState& state = *script.state;
     state.LastKeywordIndex = -1;
     bool loaded = ReadRecords(fd, state);
     if (!loaded) state.LastKeywordIndex = -1;
     close(fd);
-    InvalidateKeywordIndex();
+    script.versions.Changed(Table::kKeywords);
     return loaded ? 0 : -1;
 }
 

@@ -10,21 +10,23 @@
 #include <cstdint>
 #include <string_view>
 
+#include "frame/script.h"
+
 namespace rivevare::tokens {
 
-// Writes records 0..LastKeywordIndex of the working table, all 25 bytes of
+// Writes records 0..LastKeywordIndex of the table, all 25 bytes of
 // each as the table holds them, to a file created (mode 0666 less the umask)
 // or emptied.  0, or -1 when the table is empty (no file touched), the file
 // cannot be created, or a write fails (the file keeps the records that were
 // written whole).
-std::int16_t SaveKeywords(std::string_view file_name) noexcept;
+std::int16_t SaveKeywords(const ScrObjectState& state, std::string_view file_name) noexcept;
 
-// Replaces the working table with the records of an existing file opened for
+// Replaces the script's table with the records of an existing file opened for
 // reading and writing.  0, also for an empty file; -1 with the table
 // unchanged when the file cannot be opened so; -1 with the table empty when
 // a read fails, the length is not a multiple of 25, or the file holds more
 // than 256 records (nothing is written past the table).  Records are taken
 // as the file holds them, a name length above 16 stored as 16.
-std::int16_t LoadKeywords(std::string_view file_name) noexcept;
+std::int16_t LoadKeywords(Script& script, std::string_view file_name) noexcept;
 
 }  // namespace rivevare::tokens

@@ -5,16 +5,13 @@
 #include "frame/object_state.h"
 #include "platform/charset.h"
 #include "text/short_text.h"
-#include "tokens/keyword_index.h"
 
 namespace rivevare::tokens {
 namespace {
 
-std::string_view Operators() { return View(Working().Operators); }
-
 // A one-character token: its first place in the operator string, or kNoToken.
-std::int16_t OperatorToken(char c) {
-    std::size_t place = Operators().find(c);
+std::int16_t OperatorToken(const ScrObjectState& state, char c) {
+    std::size_t place = View(state.Operators).find(c);
     return place == std::string_view::npos ? kNoToken : static_cast<std::int16_t>(place + 1);
 }
 
@@ -34,17 +31,18 @@ void UpperShortText(std::string_view text, ShortText& upper) noexcept {
     platform::AnsiUpperBuff(upper.chars, upper.length);
 }
 
-std::int16_t LookupKeywordName(std::string_view name) noexcept {
+std::int16_t LookupKeywordName(Script& script, std::string_view name) noexcept {
     name = Cut(name, kMaxNameLength);
-    if (name.size() == 1) return OperatorToken(name[0]);
+    const ScrObjectState& state = *script.state;
+    if (name.size() == 1) return OperatorToken(state, name[0]);
     std::int16_t builtin = BuiltinToken(name);
     if (builtin != kNoToken) return builtin;
-    int record = FindKeywordRecord(name);
-    return record >= 0 ? Working().Keywords[record].Token : kNoToken;
+    int record = script.derived.keywords.Find(state, name, KeywordCount(state), script.versions.Of(Table::kKeywords));
+    return record >= 0 ? state.Keywords[record].Token : kNoToken;
 }
 
-std::string_view LookupKeywordToken(std::int16_t token) noexcept {
-    std::string_view operators = Operators();
+std::string_view LookupKeywordToken(const ScrObjectState& state, std::int16_t token) noexcept {
+    std::string_view operators = View(state.Operators);
     if (token >= 1 && static_cast<std::size_t>(token) <= operators.size()) {
         return operators.substr(static_cast<std::size_t>(token - 1), 1);
     }
@@ -53,62 +51,62 @@ std::string_view LookupKeywordToken(std::int16_t token) noexcept {
         return kBuiltinNames[static_cast<std::size_t>(builtin)];
     }
     if (token >= 0 && token <= kLastReservedToken) return {};
-    const ScrObjectState& state = Working();
-    for (int record = 0, records = KeywordCount(); record < records; ++record) {
+    for (int record = 0, records = KeywordCount(state); record < records; ++record) {
         if (state.Keywords[record].Token == token) return View(state.Keywords[record].Name);
     }
     return {};
 }
 
-bool IsValidKeywordName(std::string_view name) noexcept {
+bool IsValidKeywordName(const ScrObjectState& state, std::string_view name) noexcept {
     name = Cut(name, kMaxNameLength);
     if (name.empty() || IsDecimalDigit(name[0])) return false;
-    std::string_view operators = Operators();
+    std::string_view operators = View(state.Operators);
     return std::all_of(name.begin(), name.end(), [operators](char c) {
         bool word_character = platform::IsCharAlphaNumeric(c) || c == '_';
         return word_character && operators.find(c) == std::string_view::npos;
     });
 }
 
-std::int16_t AddKeyword(std::string_view name, std::int16_t token) noexcept {
+std::int16_t AddKeyword(Script& script, std::string_view name, std::int16_t token) noexcept {
     if (name.size() > kMaxNameLength) return kKeywordNameTooLong;
     ShortText upper;
     UpperShortText(name, upper);
     std::string_view upper_name = View(upper);
-    std::int16_t record = KeywordCount();
+    ScrObjectState& state = *script.state;
+    std::int16_t record = KeywordCount(state);
     if (record == kMaxKeywords) return kKeywordTableFull;
     if (token < kLowestKeywordToken) return kKeywordTokenTooLow;
     // An empty name is refused before the lookup, which could find an empty
     // name loaded from a file.
     if (upper_name.empty() || upper_name.find(' ') != std::string_view::npos) return kKeywordBadName;
-    if (LookupKeywordName(upper_name) >= 0) return kKeywordNameTaken;
-    if (!IsValidKeywordName(upper_name)) return kKeywordBadName;
+    if (LookupKeywordName(script, upper_name) >= 0) return kKeywordNameTaken;
+    if (!IsValidKeywordName(state, upper_name)) return kKeywordBadName;
 
-    ScrObjectState& state = Working();
     Assign(state.Keywords[record].Name, upper_name);
     state.Keywords[record].Token = token;
     state.LastKeywordIndex = record;
-    IndexAddedKeyword(record);
+    std::uint64_t before = script.versions.Changed(Table::kKeywords);
+    script.derived.keywords.Appended(state, record, before, script.versions.Of(Table::kKeywords));
     return record;
 }
 
-std::int16_t KeywordCount() noexcept {
-    int last = Working().LastKeywordIndex;
+std::int16_t KeywordCount(const ScrObjectState& state) noexcept {
+    int last = state.LastKeywordIndex;
     return static_cast<std::int16_t>(std::clamp(last + 1, 0, kMaxKeywords));
 }
 
-std::string_view KeywordAt(std::int16_t n) noexcept {
-    if (n < 1 || n > KeywordCount()) return {};
-    return View(Working().Keywords[n - 1].Name);
+std::string_view KeywordAt(const ScrObjectState& state, std::int16_t n) noexcept {
+    if (n < 1 || n > KeywordCount(state)) return {};
+    return View(state.Keywords[n - 1].Name);
 }
 
-std::int16_t KeywordTokenOf(std::string_view name) noexcept {
-    return name.size() > kMaxNameLength ? std::int16_t{-1} : LookupKeywordName(name);
+std::int16_t KeywordTokenOf(Script& script, std::string_view name) noexcept {
+    return name.size() > kMaxNameLength ? std::int16_t{-1} : LookupKeywordName(script, name);
 }
 
-void ZapKeywords() noexcept {
-    Working().LastKeywordIndex = -1;
-    InvalidateKeywordIndex();
+void ZapKeywords(Script& script) noexcept {
+    script.state->LastKeywordIndex = -1;
+    script.versions.Changed(Table::kKeywords);
 }
 
 }  // namespace rivevare::tokens

@@ -1,4 +1,4 @@
-// The keyword table of the working state: the host's keywords with their
+// The keyword table of a script's state: the host's keywords with their
 // token numbers, the fixed tokens of the operator characters and built-in
 // function names, and the lookups between names and tokens.
 #pragma once
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "frame/script.h"
 #include "rivevare/rivevare.h"
 
 namespace rivevare::tokens {
@@ -43,25 +44,26 @@ constexpr std::int16_t kNoToken = -1;
 // exactly (it is not upper-cased).  A one-character name is looked up among
 // the operator characters only; then come the built-in names, then the first
 // keyword record, from record 0 on, that holds the name.
-std::int16_t LookupKeywordName(std::string_view name) noexcept;
+std::int16_t LookupKeywordName(Script& script, std::string_view name) noexcept;
 
 // The name of a token, or an empty text: an operator character, a built-in
 // name, or the name of the first record holding a token outside 0..99.  The
-// view is valid until the working state's table changes.
-std::string_view LookupKeywordToken(std::int16_t token) noexcept;
+// view is valid until the state's table changes.
+std::string_view LookupKeywordToken(const ScrObjectState& state, std::int16_t token) noexcept;
 
 // Whether a name (upper-cased, cut to 16) may be a keyword: not empty, not
 // starting with 0..9, only letters, digits and the underscore, none of them
 // an operator character.
-bool IsValidKeywordName(std::string_view name) noexcept;
+bool IsValidKeywordName(const ScrObjectState& state, std::string_view name) noexcept;
 
-// The keyword calls on the working state.
-std::int16_t AddKeyword(std::string_view name, std::int16_t token) noexcept;
-std::int16_t KeywordCount() noexcept;
+// The keyword calls.  A change of the records or of the last index is a
+// change of the keyword table's version.
+std::int16_t AddKeyword(Script& script, std::string_view name, std::int16_t token) noexcept;
+std::int16_t KeywordCount(const ScrObjectState& state) noexcept;
 // The name of keyword n (from 1) as stored, or an empty text.
-std::string_view KeywordAt(std::int16_t n) noexcept;
+std::string_view KeywordAt(const ScrObjectState& state, std::int16_t n) noexcept;
 // The token of a name as written, or -1 also when it is longer than 16.
-std::int16_t KeywordTokenOf(std::string_view name) noexcept;
-void ZapKeywords() noexcept;
+std::int16_t KeywordTokenOf(Script& script, std::string_view name) noexcept;
+void ZapKeywords(Script& script) noexcept;
 
 }  // namespace rivevare::tokens

@@ -7,7 +7,7 @@
 #include "frame/lifecycle.h"
 #include "frame/limits.h"
 #include "frame/object_state.h"
-#include "frame/script_database.h"
+#include "frame/script.h"
 #include "platform/charset.h"
 #include "text/scanner.h"
 #include "text/short_text.h"
@@ -44,9 +44,9 @@ std::string_view QuotedContent(std::int16_t& pos, std::string_view line, char qu
     return std::string_view(buffer, length);
 }
 
-std::int16_t VariableCode(std::int16_t found) {
+std::int16_t VariableCode(const ScrObjectState& state, std::int16_t found) {
     if (found == kInSymbolStore) return NT_VARIABLE;
-    switch (Working().Variables[found].VarType) {
+    switch (state.Variables[found].VarType) {
         case vars::kTypeLabel: return NT_LABEL;
         case vars::kTypeFunction: return NT_FUNCTION;
         case vars::kTypeProcedure: return NT_PROCEDURE;
@@ -54,38 +54,25 @@ std::int16_t VariableCode(std::int16_t found) {
     }
 }
 
-// The object's token delimiters.  They change only with the working state,
-// so their length is measured once for each.
-std::string_view TokenDelimiters() {
-    static constinit struct {
-        std::uint32_t generation;
-        std::size_t length;
-    } measured{~std::uint32_t{0}, 0};
-    const char* delimiters = Working().Delimiters;
-    if (measured.generation != frame::WorkingGeneration()) {
-        measured.length = strnlen(delimiters, kDelimitersSize - 1);
-        measured.generation = frame::WorkingGeneration();
+// The length of the object's delimiters and each character's place in its
+// operator string, measured once for each version of its settings.
+[[gnu::noinline]] const TokenSettings& RebuildTokenSettings(Script& script) {
+    TokenSettings& settings = script.derived.token_settings;
+    const ScrObjectState& state = *script.state;
+    settings.delimiter_length = strnlen(state.Delimiters, kDelimitersSize - 1);
+    std::fill(std::begin(settings.operator_tokens), std::end(settings.operator_tokens), kNoToken);
+    std::string_view operators = View(state.Operators);
+    for (std::size_t i = operators.size(); i-- > 0;) {
+        settings.operator_tokens[static_cast<unsigned char>(operators[i])] = static_cast<std::int16_t>(i + 1);
     }
-    return std::string_view(delimiters, measured.length);
+    settings.built_for = script.versions.Of(Table::kSettings);
+    return settings;
 }
 
-// A one-character word's token: its place in the operator string, or kNoToken.
-// The string changes only with the working state, so the places are kept in
-// a table for each.
-std::int16_t OperatorTokenOf(char c) {
-    static constinit struct {
-        std::uint32_t generation;
-        std::int16_t tokens[256];
-    } places{~std::uint32_t{0}, {}};
-    if (places.generation != frame::WorkingGeneration()) {
-        std::fill(std::begin(places.tokens), std::end(places.tokens), kNoToken);
-        std::string_view operators = View(Working().Operators);
-        for (std::size_t i = operators.size(); i-- > 0;) {
-            places.tokens[static_cast<unsigned char>(operators[i])] = static_cast<std::int16_t>(i + 1);
-        }
-        places.generation = frame::WorkingGeneration();
-    }
-    return places.tokens[static_cast<unsigned char>(c)];
+const TokenSettings& CurrentTokenSettings(Script& script) {
+    const TokenSettings& settings = script.derived.token_settings;
+    if (settings.built_for == script.versions.Of(Table::kSettings)) return settings;
+    return RebuildTokenSettings(script);
 }
 
 // The name as the lookups see it: its first 16 characters, upper-cased.
@@ -98,11 +85,11 @@ Name16 LookupName(std::string_view word) {
 
 }  // namespace
 
-void NextToken(std::int16_t& pos, std::string_view line, ShortText& text,
+void NextToken(Script& script, std::int16_t& pos, std::string_view line, ShortText& text,
                std::int16_t& code) noexcept {
     Assign(text, {});
-    const ScrObjectState& state = Working();
-    if (KeywordCount() == 0) {
+    const ScrObjectState& state = *script.state;
+    if (KeywordCount(state) == 0) {
         code = NT_NO_KEYWORDS;
         return;
     }
@@ -110,13 +97,16 @@ void NextToken(std::int16_t& pos, std::string_view line, ShortText& text,
         code = NT_PAST_EOF;
         return;
     }
-    std::string_view word = text::ScanWord(pos, line, TokenDelimiters(), true);
+    const TokenSettings& settings = CurrentTokenSettings(script);
+    std::string_view delimiters(state.Delimiters, settings.delimiter_length);
+    std::string_view word = text::ScanWord(script, pos, line, delimiters, true);
     if (pos == -1) {
         code = NT_PAST_EOF;
         return;
     }
     Name16 name = LookupName(word);
-    std::int16_t token = name.length == 1 ? OperatorTokenOf(name.chars[0]) : LookupKeywordName(View(name));
+    std::int16_t token = name.length == 1 ? settings.operator_tokens[static_cast<unsigned char>(name.chars[0])]
+                                          : LookupKeywordName(script, View(name));
     if (token == kDoubleQuoteToken || token == kApostropheToken) {
         code = NT_STRING;
         word = QuotedContent(pos, line, state.Operators.chars[token - 1]);
@@ -126,8 +116,8 @@ void NextToken(std::int16_t& pos, std::string_view line, ShortText& text,
         // A keyword file may give a keyword a negative token: the word then
         // classifies as that code.
         code = token;
-    } else if (std::int16_t found = vars::FindStoredVariable(View(name)); found != -1) {
-        code = VariableCode(found);
+    } else if (std::int16_t found = vars::FindStoredVariable(script, View(name)); found != -1) {
+        code = VariableCode(state, found);
     } else if (IsNumberWord(word)) {
         code = NT_NUMBER;
     } else {
@@ -155,6 +145,9 @@ std::string_view CodeName(std::int16_t code) noexcept {
     }
 }
 
-void SetAlphaMode(std::int16_t mode) noexcept { Working().AlphaMode = mode == -1 ? 1 : 0; }
+void SetAlphaMode(Script& script, std::int16_t mode) noexcept {
+    script.state->AlphaMode = mode == -1 ? 1 : 0;
+    script.versions.Changed(Table::kSettings);
+}
 
 }  // namespace rivevare::tokens

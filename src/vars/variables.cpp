@@ -4,7 +4,7 @@
 
 #include "frame/limits.h"
 #include "frame/object_state.h"
-#include "text/name_index.h"
+#include "frame/script.h"
 #include "text/number_text.h"
 #include "text/short_text.h"
 #include "tokens/keywords.h"
@@ -14,14 +14,6 @@ namespace rivevare::vars {
 namespace {
 
 constexpr char kBlank = ' ';
-
-struct VariableName {
-    std::string_view operator()(int record) const { return View(Working().Variables[record].Name); }
-};
-
-// 256 slots, twice the table's capacity.
-static_assert((1 << 8) >= 2 * kMaxVariables);
-constinit text::NameIndex<8, VariableName> table_index;
 
 // A name cut to 16 characters and upper-cased, as names are stored.
 Name16 StoredName(std::string_view name) {
@@ -46,8 +38,8 @@ struct IntegerBytes {
     }
 };
 
-bool HasOperatorCharacter(std::string_view name) {
-    std::string_view operators = View(Working().Operators);
+bool HasOperatorCharacter(const ScrObjectState& state, std::string_view name) {
+    std::string_view operators = View(state.Operators);
     for (char c : name) {
         if (operators.find(c) != std::string_view::npos) return true;
     }
@@ -61,8 +53,8 @@ void CopyValue(VariableEntry& entry, std::string_view value) {
 
 // Adds an integer or real variable to the store; 0, or -1 when the store has
 // no memory for it.
-std::int16_t AddNumber(std::string_view name, std::int16_t var_type, std::string_view value) {
-    SymbolStore& store = Working().Symbols;
+std::int16_t AddNumber(Script& script, std::string_view name, std::int16_t var_type, std::string_view value) {
+    SymbolStore& store = script.state->Symbols;
     int added;
     if (var_type == kTypeReal) {
         Real6 real;
@@ -74,12 +66,13 @@ std::int16_t AddNumber(std::string_view name, std::int16_t var_type, std::string
         IntegerBytes bytes(integer);
         added = Add(store, name, kKindVariable, kStoreInteger, kFlagsVariable, bytes.bytes);
     }
-    return added > 0 ? 0 : kUnknownOrFull;
+    if (added <= 0) return kUnknownOrFull;
+    script.versions.Changed(Table::kSymbols);
+    return 0;
 }
 
 // Writes a number into the store node of name, if the text suits its type.
-std::int16_t SetNumber(std::string_view name, std::string_view value) {
-    SymbolStore& store = Working().Symbols;
+std::int16_t SetNumber(SymbolStore& store, std::string_view name, std::string_view value) {
     std::uint8_t store_type = ValueTypeOf(store, name);
     if (store_type == kStoreInteger) {
         std::int32_t integer;
@@ -98,14 +91,15 @@ std::int16_t SetNumber(std::string_view name, std::string_view value) {
 
 }  // namespace
 
-std::int16_t FindVariable(std::string_view name) noexcept {
+std::int16_t FindVariable(Script& script, std::string_view name) noexcept {
     Name16 wanted = StoredName(name);
-    return FindStoredVariable(View(wanted));
+    return FindStoredVariable(script, View(wanted));
 }
 
-std::int16_t FindStoredVariable(std::string_view stored_name) noexcept {
-    ScrObjectState& state = Working();
-    auto result = static_cast<std::int16_t>(table_index.Find(stored_name, state.LastVarIndex + 1));
+std::int16_t FindStoredVariable(Script& script, std::string_view stored_name) noexcept {
+    ScrObjectState& state = *script.state;
+    auto result = static_cast<std::int16_t>(script.derived.variables.Find(
+        state, stored_name, state.LastVarIndex + 1, script.versions.Of(Table::kVariables)));
     if (FindStored(state.Symbols, stored_name) != nullptr) result = kInSymbolStore;
     return result;
 }
@@ -122,37 +116,37 @@ std::int16_t CheckVariableValue(std::uint8_t type, std::string_view value) noexc
     return 0;
 }
 
-std::int16_t AddVariable(std::string_view name, std::int16_t var_type,
+std::int16_t AddVariable(Script& script, std::string_view name, std::int16_t var_type,
                          std::string_view value) noexcept {
-    ScrObjectState& state = Working();
+    ScrObjectState& state = *script.state;
     std::string_view usable = name.size() <= kMaxNameLength ? name : std::string_view();
-    std::int16_t found = FindVariable(usable);
+    std::int16_t found = FindVariable(script, usable);
     if (state.LastVarIndex >= kMaxVariables - 1) return kUnknownOrFull;
     if (var_type >= kFirstInvalidType) return kBadType;
     if (name.find(kBlank) != std::string_view::npos) return kBadCharacter;
     if (name.size() > kMaxNameLength) return kNameTooLong;
     if (found != -1) return kNameInUse;
     Name16 stored = StoredName(usable);
-    if (HasOperatorCharacter(View(stored))) return kBadCharacter;
+    if (HasOperatorCharacter(state, View(stored))) return kBadCharacter;
     auto low_type = static_cast<std::uint8_t>(var_type);
     if (std::int16_t check = CheckVariableValue(low_type, value); check != 0) return check;
 
     if (low_type == kTypeInteger || low_type == kTypeReal) {
         // A negative type whose low 8 bits name a number adds nothing.
         if (var_type != low_type) return kUnknownOrFull;
-        return AddNumber(usable, var_type, value);
+        return AddNumber(script, usable, var_type, value);
     }
     std::int16_t index = ++state.LastVarIndex;
     VariableEntry& entry = state.Variables[index];
     entry.Name = stored;
     entry.VarType = static_cast<std::int8_t>(low_type);
     CopyValue(entry, value);
-    table_index.Added(index);
+    std::uint64_t before = script.versions.Changed(Table::kVariables);
+    script.derived.variables.Appended(state, index, before, script.versions.Of(Table::kVariables));
     return index;
 }
 
-void PeekVariable(std::int16_t index, ShortText& name, std::int16_t& var_type) noexcept {
-    ScrObjectState& state = Working();
+void PeekVariable(ScrObjectState& state, std::int16_t index, ShortText& name, std::int16_t& var_type) noexcept {
     Assign(name, {});
     var_type = -1;
     int place = static_cast<std::uint16_t>(index);
@@ -176,14 +170,14 @@ void PeekVariable(std::int16_t index, ShortText& name, std::int16_t& var_type) n
     }
 }
 
-void GetVariable(std::string_view name, ShortText& value, std::int16_t& var_type) noexcept {
+void GetVariable(Script& script, std::string_view name, ShortText& value, std::int16_t& var_type) noexcept {
     Assign(value, {});
     if (name.size() > kMaxNameLength) {
         var_type = kNameTooLong;
         return;
     }
-    ScrObjectState& state = Working();
-    std::int16_t found = FindVariable(name);
+    ScrObjectState& state = *script.state;
+    std::int16_t found = FindVariable(script, name);
     if (found == -1) {
         var_type = kUnknownOrFull;
     } else if (found == kInSymbolStore) {
@@ -203,28 +197,27 @@ void GetVariable(std::string_view name, ShortText& value, std::int16_t& var_type
     }
 }
 
-std::int16_t SetVariable(std::string_view name, std::string_view value) noexcept {
+std::int16_t SetVariable(Script& script, std::string_view name, std::string_view value) noexcept {
     if (name.size() > kMaxNameLength) return kNameTooLong;
     if (value.size() > kMaxValueLength) return kValueTooLong;
-    std::int16_t found = FindVariable(name);
+    std::int16_t found = FindVariable(script, name);
     if (found == -1) return kUnknownOrFull;
-    if (found == kInSymbolStore) return SetNumber(name, value);
-    VariableEntry& entry = Working().Variables[found];
+    if (found == kInSymbolStore) return SetNumber(script.state->Symbols, name, value);
+    VariableEntry& entry = script.state->Variables[found];
     std::int16_t check = CheckVariableValue(static_cast<std::uint8_t>(entry.VarType), value);
     if (check != 0) return check;
     CopyValue(entry, value);
     return SignExtended(entry.VarType);
 }
 
-void ZapVariables() noexcept {
-    ScrObjectState& state = Working();
-    state.LastVarIndex = -1;
-    table_index.Invalidate();
-    Clear(state.Symbols);
+void ZapVariables(Script& script) noexcept {
+    script.state->LastVarIndex = -1;
+    Clear(script.state->Symbols);
+    script.versions.Changed(Table::kVariables);
+    script.versions.Changed(Table::kSymbols);
 }
 
-std::int16_t VariableCount() noexcept {
-    const ScrObjectState& state = Working();
+std::int16_t VariableCount(const ScrObjectState& state) noexcept {
     return static_cast<std::int16_t>(state.LastVarIndex + 1 + Count(state.Symbols));
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "frame/object_state.h"
+#include "frame/script_database.h"
 #include "tokens/keyword_entry.h"
 
 namespace rivevare::testing {
@@ -23,7 +24,7 @@ inline std::int16_t ScanKeywordName(std::string_view name) {
     static constexpr std::string_view kBuiltins[] = {"ABS", "ARCTAN", "COS", "EXP", "LN",
                                                      "PI",  "SIN",    "SQR", "SQRT"};
     name = name.substr(0, std::min<std::size_t>(name.size(), 16));
-    const ScrObjectState& state = Working();
+    const ScrObjectState& state = frame::LoadedState();
     if (name.size() == 1) {
         std::size_t place = View(state.Operators).find(name[0]);
         return place == std::string_view::npos ? -1 : static_cast<std::int16_t>(place + 1);

@@ -1,50 +1,45 @@
-// A hash index from names to the records of a fixed table in the working
+// A hash index from names to the records of a fixed table of one object's
 // state (keywords, variables), so that a lookup does not scan the table.  It
-// lives outside the state block in fixed storage and only ever speeds a
+// lives beside the state block, with the object, and only ever speeds a
 // search up: its answer is always the linear scan's, the first record in use
 // with the name.
 //
-// It rebuilds itself when the working state was replaced (the frame's
-// generation changed) or the number of records in use is not the one it
-// covers; code that changes records in place, or replaces them wholesale with
-// the same count, calls Invalidate.
+// It is built for one version of its table (see frame/script.h) and rebuilds
+// itself when asked with another; an appended record is inserted in place.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#include "frame/script_database.h"
+#include "frame/object_state.h"
 
-namespace rivevare::text {
+namespace rivevare {
 
 // kSlotBits sets 2^kSlotBits slots: at least twice the table's capacity, so
 // that a probe sequence stays short.  NameOf is a callable giving the name of
-// a record by its index.
+// a record of a state by its index.
 template <int kSlotBits, typename NameOf>
 class NameIndex {
 public:
-    // The first record of 0..records-1 whose name equals name, or -1.
-    int Find(std::string_view name, int records) noexcept {
-        if (!Covers(records)) Rebuild(records);
+    // The first record of 0..records-1 whose name equals name, or -1, with
+    // version the table's version.
+    int Find(const ScrObjectState& state, std::string_view name, int records, std::uint64_t version) noexcept {
+        if (built_for_ != version) Rebuild(state, records, version);
         for (std::uint32_t i = HomeSlot(name); slots_[i] != 0; i = (i + 1) & kMask) {
             int record = slots_[i] - 1;
-            if (NameOf{}(record) == name) return record;
+            if (NameOf{}(state, record) == name) return record;
         }
         return -1;
     }
 
-    // Called after record was appended as the last record in use.
-    void Added(int record) noexcept {
-        if (Covers(record)) {
-            Insert(record);
-            records_ = record + 1;
-        } else {
-            records_ = -1;
-        }
+    // Called after record was appended as the last record in use, which
+    // moved the table from version before to version now.
+    void Appended(const ScrObjectState& state, int record, std::uint64_t before, std::uint64_t now) noexcept {
+        if (built_for_ != before) return;
+        Insert(state, record);
+        built_for_ = now;
     }
-
-    void Invalidate() noexcept { records_ = -1; }
 
 private:
     static constexpr std::uint32_t kSlots = 1u << kSlotBits;
@@ -83,29 +78,23 @@ private:
 
     // Records are inserted in table order, so a name that is already indexed
     // belongs to an earlier record, which keeps it.
-    void Insert(int record) {
-        std::string_view name = NameOf{}(record);
+    void Insert(const ScrObjectState& state, int record) {
+        std::string_view name = NameOf{}(state, record);
         std::uint32_t i = HomeSlot(name);
         for (; slots_[i] != 0; i = (i + 1) & kMask) {
-            if (NameOf{}(slots_[i] - 1) == name) return;
+            if (NameOf{}(state, slots_[i] - 1) == name) return;
         }
         slots_[i] = static_cast<std::uint16_t>(record + 1);
     }
 
-    bool Covers(int records) const {
-        return records_ == records && generation_ == frame::WorkingGeneration();
-    }
-
-    void Rebuild(int records) {
+    void Rebuild(const ScrObjectState& state, int records, std::uint64_t version) {
         std::memset(slots_, 0, sizeof slots_);
-        for (int record = 0; record < records; ++record) Insert(record);
-        records_ = records;
-        generation_ = frame::WorkingGeneration();
+        for (int record = 0; record < records; ++record) Insert(state, record);
+        built_for_ = version;
     }
 
     std::uint16_t slots_[kSlots] = {};  // record index + 1; 0: free
-    std::uint32_t generation_ = 0;      // the working state it was built on
-    int records_ = -1;                  // records 0..records_-1 are indexed; -1: stale
+    std::uint64_t built_for_ = 0;       // the table's version it holds; 0: none
 };
 
-}  // namespace rivevare::text
+}  // namespace rivevare
