@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/script_database.h"
+#include "objects/script_database.h"
 #include "tokens/keywords.h"
 
 namespace {
 
-using rivevare::Script;
-using rivevare::Table;
-using rivevare::frame::LoadedScript;
+using rivevare::state::Script;
+using rivevare::state::Table;
+using rivevare::objects::LoadedScript;
 using rivevare::tokens::AddKeyword;
 using rivevare::tokens::LookupKeywordName;
 using rivevare::tokens::ZapKeywords;

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "text/number_text.h"
+#include "real/number_text.h"
 
 namespace {
 
-using rivevare::Real6;
+using rivevare::real::Real6;
 
 // Short texts as scripts mostly write them, and long ones with many digits,
 // exponents or a significand beyond 64 bits.
@@ -60,7 +60,7 @@ std::vector<Value> Values(benchmark::State& state, Read read) {
 
 Real6 ReadReal(std::string_view text) {
     Real6 value;
-    rivevare::TextToReal(text, value);
+    rivevare::real::TextToReal(text, value);
     return value;
 }
 
@@ -73,7 +73,7 @@ double ReadDouble(std::string_view text) {
 void BM_TextToReal(benchmark::State& state) {
     Run(state, Texts(static_cast<int>(state.range(0))), [](std::string_view text) {
         Real6 value;
-        benchmark::DoNotOptimize(rivevare::TextToReal(text, value));
+        benchmark::DoNotOptimize(rivevare::real::TextToReal(text, value));
         benchmark::DoNotOptimize(value);
     });
 }
@@ -89,7 +89,7 @@ void BM_FromCharsDouble(benchmark::State& state) {
 void BM_RealToDisplayText(benchmark::State& state) {
     ShortText text;
     Run(state, Values<Real6>(state, ReadReal), [&text](Real6 value) {
-        rivevare::RealToDisplayText(value, text);
+        rivevare::real::RealToDisplayText(value, text);
         benchmark::DoNotOptimize(text);
     });
 }

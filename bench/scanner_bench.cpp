@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/lifecycle.h"
-#include "frame/object_state.h"
-#include "frame/script_database.h"
+#include "objects/lifecycle.h"
+#include "state/object_state.h"
+#include "objects/script_database.h"
 #include "support/basic_script.h"
-#include "text/scanner.h"
+#include "words/scanner.h"
 
 namespace {
 
@@ -26,14 +26,14 @@ void ReportBytes(benchmark::State& state) {
 }
 
 void BM_ScanWordTokenMode(benchmark::State& state) {
-    frame::EnsureStarted();
-    std::string_view delimiters = frame::LoadedState().Delimiters;
+    objects::EnsureStarted();
+    std::string_view delimiters = objects::LoadedState().Delimiters;
     for (auto _ : state) {
         std::size_t total = 0;
         for (const std::string& line : Script()) {
             std::int16_t pos = 0;
             for (;;) {
-                std::string_view word = text::ScanWord(frame::LoadedScript(), pos, line, delimiters, true);
+                std::string_view word = words::ScanWord(objects::LoadedScript(), pos, line, delimiters, true);
                 if (pos == -1) break;
                 total += word.size();
             }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "platform/task.h"
+#include "base/task.h"
 #include "support/task_thread.h"
 
 namespace {
@@ -91,10 +91,10 @@ struct Harness {
     uint64_t heap_failure_until = 0;  // allocations may fail until this count
 
     Harness() {
-        for (int i = 0; i < kTasks; ++i) handles[i] = tasks[i].Run(rivevare::platform::CurrentTask);
+        for (int i = 0; i < kTasks; ++i) handles[i] = tasks[i].Run(rivevare::base::CurrentTask);
     }
 
-    bool HeapMayFail() const { return rivevare::platform::HeapAllocationCount() < heap_failure_until; }
+    bool HeapMayFail() const { return rivevare::base::HeapAllocationCount() < heap_failure_until; }
 
     // The slot table, the loaded object and its byte count as the model has
     // them; none of these calls selects.
@@ -180,7 +180,7 @@ struct Harness {
         thread.Run([&] { DEFTOKENDELIMS(&text); });
         FUZZ_CHECK(text.length == 32 && text.chars[0] == 1 && text.chars[31] == ' ');
         thread.Run([&] { NT_OPERATORS(&text); });
-        FUZZ_CHECK(rivevare::View(text) == "+-*/\"';:[]{}()!@#$%^&=<>,");
+        FUZZ_CHECK(rivevare::base::View(text) == "+-*/\"';:[]{}()!@#$%^&=<>,");
     }
 
     void Tokens(TaskThread& thread, uint16_t task, Input& in) {
@@ -271,7 +271,7 @@ struct Harness {
             }
             case 3:
                 model.global_failure_armed = true;
-                rivevare::platform::GlobalFailNth(1);
+                rivevare::base::GlobalFailNth(1);
                 break;
             case 4: AddKeyword(thread, task, in); break;
             case 5:
@@ -299,8 +299,8 @@ struct Harness {
             }
             case 15: {
                 uint8_t n = in.Byte() % 8 + 1;
-                heap_failure_until = rivevare::platform::HeapAllocationCount() + n;
-                rivevare::platform::HeapFailNth(n);
+                heap_failure_until = rivevare::base::HeapAllocationCount() + n;
+                rivevare::base::HeapFailNth(n);
                 break;
             }
         }

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "text/number_text.h"
+#include "real/number_text.h"
 
 namespace {
 
@@ -61,14 +61,14 @@ Evaluation Evaluate(const char* expression) {
     ShortText result;
     int16_t code = 99;
     EVALEXPRESSION(&result, expression, &code);
-    return {std::string(rivevare::View(result)), code};
+    return {std::string(rivevare::base::View(result)), code};
 }
 
 Evaluation TakePending() {
     ShortText message;
     int16_t code = 99;
     EVALERRORSTRING(&message, &code);
-    return {std::string(rivevare::View(message)), code};
+    return {std::string(rivevare::base::View(message)), code};
 }
 
 void CheckEvaluation(std::string_view expression, const Evaluation& e) {
@@ -77,8 +77,8 @@ void CheckEvaluation(std::string_view expression, const Evaluation& e) {
         return;
     }
     if (e.code == 0) {
-        rivevare::Real6 value;
-        FUZZ_CHECK(rivevare::TextToReal(e.text, value) == 0);
+        rivevare::real::Real6 value;
+        FUZZ_CHECK(rivevare::real::TextToReal(e.text, value) == 0);
         // The value as text reads back as the same value (a zero is never
         // negative once evaluated).
         Evaluation again = Evaluate(e.text.c_str());
@@ -118,9 +118,9 @@ void CheckVariablesUnchanged() {
     ShortText value;
     int16_t type = 0;
     GETVARIABLE(&value, "X", &type);
-    FUZZ_CHECK(rivevare::View(value) == "40000" && type == 2);
+    FUZZ_CHECK(rivevare::base::View(value) == "40000" && type == 2);
     GETVARIABLE(&value, "R", &type);
-    FUZZ_CHECK(rivevare::View(value) == "2.5" && type == 3);
+    FUZZ_CHECK(rivevare::base::View(value) == "2.5" && type == 3);
 }
 
 }  // namespace
@@ -139,19 +139,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(CREATESCROBJECT() == 0);
     for (const Variable& v : kVariables) FUZZ_CHECK(ADDVARIABLE(v.name, v.type, v.value) >= 0);
     TakePending();
-    std::size_t live = rivevare::platform::HeapLiveBlocks();
+    std::size_t live = rivevare::base::HeapLiveBlocks();
 
     Evaluation plain = Evaluate(text);
     CheckEvaluation(expression, plain);
     CheckTest(expression, text, plain);
-    FUZZ_CHECK(rivevare::platform::HeapLiveBlocks() == live);
+    FUZZ_CHECK(rivevare::base::HeapLiveBlocks() == live);
     if (failing != 0) {
-        rivevare::platform::HeapFailNth(failing);
+        rivevare::base::HeapFailNth(failing);
         Evaluation starved = Evaluate(text);
-        rivevare::platform::HeapResetKnobs();
+        rivevare::base::HeapResetKnobs();
         FUZZ_CHECK((starved.code == 15 && starved.text == "Out of Memory") ||
                    (starved.code == plain.code && starved.text == plain.text));
-        FUZZ_CHECK(rivevare::platform::HeapLiveBlocks() == live);
+        FUZZ_CHECK(rivevare::base::HeapLiveBlocks() == live);
     }
     CheckVariablesUnchanged();
     rivevare::fuzz::ResetAndCheckNothingLeft();

@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/global_memory.h"
-#include "platform/heap.h"
+#include "base/global_memory.h"
+#include "base/heap.h"
 #include "rivevare/rivevare.h"
 #include "support/guarded_buffer.h"
-#include "text/short_text.h"
+#include "base/short_text.h"
 
 namespace rivevare::fuzz {
 
@@ -77,15 +77,15 @@ private:
 // nothing of the library's heap and no saved state may be left; the result
 // buffer is the one shareable block kept.
 inline void ResetAndCheckNothingLeft() {
-    platform::HeapResetKnobs();
-    platform::GlobalFailNth(0);
+    base::HeapResetKnobs();
+    base::GlobalFailNth(0);
     for (int16_t slot = 0; slot < 17; ++slot) DESTROYSCROBJECT(slot);
     int16_t index = CREATESCROBJECT();  // releases what a task without an object left
     FUZZ_CHECK(index == 0);
     SETALPHAMODE(0);
     DESTROYSCROBJECT(index);
-    FUZZ_CHECK(platform::HeapLiveBlocks() == 0);
-    FUZZ_CHECK(platform::GlobalLiveBlocks() == 1);
+    FUZZ_CHECK(base::HeapLiveBlocks() == 0);
+    FUZZ_CHECK(base::GlobalLiveBlocks() == 1);
 }
 
 }  // namespace rivevare::fuzz

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "text/number_text.h"
+#include "real/number_text.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ Expected Convert(int16_t type, std::string_view text) {
     ShortText shown;
     if (type == 2) {
         int32_t value = 0;
-        if (rivevare::TextToInteger(text, value) != 0) return {-6, {}};
-        rivevare::IntegerToText(value, shown);
+        if (rivevare::real::TextToInteger(text, value) != 0) return {-6, {}};
+        rivevare::real::IntegerToText(value, shown);
     } else {
-        rivevare::Real6 value;
-        if (rivevare::TextToReal(text, value) != 0) return {-6, {}};
-        rivevare::RealToDisplayText(value, shown);
+        rivevare::real::Real6 value;
+        if (rivevare::real::TextToReal(text, value) != 0) return {-6, {}};
+        rivevare::real::RealToDisplayText(value, shown);
     }
-    return {0, std::string(rivevare::View(shown))};
+    return {0, std::string(rivevare::base::View(shown))};
 }
 
 std::string Get(int16_t expected_type) {
@@ -42,7 +42,7 @@ std::string Get(int16_t expected_type) {
     int16_t type = 99;
     GETVARIABLE(&value, "N", &type);
     FUZZ_CHECK(type == expected_type);
-    return std::string(rivevare::View(value));
+    return std::string(rivevare::base::View(value));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "platform/charset.h"
+#include "base/ansi.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr Variable kVariables[] = {
 
 std::string Upper(std::string_view text) {
     std::string upper(text);
-    rivevare::platform::AnsiUpperBuff(upper.data(), upper.size());
+    rivevare::base::AnsiUpperBuff(upper.data(), upper.size());
     return upper;
 }
 
@@ -85,9 +85,9 @@ int16_t Step(int16_t pos, std::string_view line, const char* text, bool with_key
     int16_t code = 99;
     int16_t next = pos;
     NEXTTOKEN(&token, &next, text, &code);
-    std::string_view word = rivevare::View(token);
+    std::string_view word = rivevare::base::View(token);
     FUZZ_CHECK(code == peeked_code);
-    FUZZ_CHECK(word == rivevare::View(peeked));
+    FUZZ_CHECK(word == rivevare::base::View(peeked));
 
     if (!with_keywords) {
         FUZZ_CHECK(code == -2 && word.empty() && next == pos);

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "frame/limits.h"
+#include "base/limits.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct WordModel {
 
     Scan Next(int pos, std::string_view line) const {
         if (pos < 0 || pos >= static_cast<int>(line.size()) || delimiters.empty() ||
-            line.size() > rivevare::kMaxLineLength) {
+            line.size() > rivevare::base::kMaxLineLength) {
             return {"", -1};
         }
         std::size_t i = static_cast<std::size_t>(pos);
@@ -117,7 +117,7 @@ void CheckParseUntil(int16_t pos, std::string_view line, const char* line_text, 
     int16_t new_pos = pos;
     int16_t result = PARSEUNTIL(&new_pos, line_text, stops, &dest, size);
     bool refused = (pos >= 0 && static_cast<std::size_t>(pos) > line.size()) || line.empty() || stop_set.empty() ||
-                   line.size() > rivevare::kMaxLineLength;
+                   line.size() > rivevare::base::kMaxLineLength;
     if (refused) {
         FUZZ_CHECK(result == 0);
         FUZZ_CHECK(new_pos == pos);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "eval/eval_error.h"
-#include "text/short_text.h"
+#include "base/short_text.h"
 
 namespace rivevare::eval {
 namespace {
@@ -19,7 +19,7 @@ Taken Take(std::int16_t code_before = 777) {
     ShortText message;
     std::int16_t code = code_before;
     TakeEvalError(message, code);
-    return {std::string(View(message)), code};
+    return {std::string(base::View(message)), code};
 }
 
 struct RaiseCase {

@@ -8,7 +8,7 @@
 
 #include "rivevare/rivevare.h"
 #include "support/task_thread.h"
-#include "text/short_text.h"
+#include "base/short_text.h"
 
 namespace rivevare {
 namespace {
@@ -25,14 +25,14 @@ Outcome Evaluate(const char* expression) {
     std::memset(&result, 0xAB, sizeof result);
     std::int16_t code = 99;
     EVALEXPRESSION(&result, expression, &code);
-    return {std::string(View(result)), code};
+    return {std::string(base::View(result)), code};
 }
 
 Outcome ErrorString(std::int16_t code_before = 777) {
     ShortText result;
     std::int16_t code = code_before;
     EVALERRORSTRING(&result, &code);
-    return {std::string(View(result)), code};
+    return {std::string(base::View(result)), code};
 }
 
 struct Comparison {
@@ -178,13 +178,13 @@ TEST(EvaluationTest, NullArgumentsAreEmptyTextsOrNotWritten) {
     EXPECT_EQ(ErrorString().text, "No Error");
     ShortText result;
     EVALEXPRESSION(&result, nullptr, nullptr);
-    EXPECT_EQ(View(result), "0");
+    EXPECT_EQ(base::View(result), "0");
     EVALEXPRESSION(nullptr, "2", nullptr);
 
     EXPECT_EQ(TESTNUMEXPR("1", "=", "1", nullptr), -1);
     EXPECT_EQ(TESTNUMEXPR(nullptr, nullptr, nullptr, nullptr), 0);
     EVALERRORSTRING(&result, nullptr);
-    EXPECT_EQ(View(result), "Invalid test expression length");
+    EXPECT_EQ(base::View(result), "Invalid test expression length");
     TESTNUMEXPR("1", "?", "1", nullptr);
     code = 5;
     EVALERRORSTRING(nullptr, &code);

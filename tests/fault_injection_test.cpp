@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/global_memory.h"
-#include "platform/heap.h"
+#include "base/global_memory.h"
+#include "base/heap.h"
 #include "rivevare/rivevare.h"
 #include "support/fault_injection.h"
 #include "support/task_thread.h"
@@ -149,13 +149,13 @@ TEST(FaultInjectionTest, ARunOfAdditionsLosesAtMostTheRefusedOne) {
 // Clearing the store releases everything, also after failed additions.
 TEST(FaultInjectionTest, ZapAfterAFailedAdditionReleasesEverything) {
     int16_t index = CREATESCROBJECT();
-    size_t live = platform::HeapLiveBlocks();
+    size_t live = base::HeapLiveBlocks();
     AddIntegers(20);
-    platform::HeapFailNth(1);
+    base::HeapFailNth(1);
     EXPECT_EQ(ADDVARIABLE("LOST", 3, "1.5"), -1);
-    platform::HeapResetKnobs();
+    base::HeapResetKnobs();
     ZAPVARIABLES();
-    EXPECT_EQ(platform::HeapLiveBlocks(), live);
+    EXPECT_EQ(base::HeapLiveBlocks(), live);
     EXPECT_EQ(VARIABLECOUNT(), 0);
     DESTROYSCROBJECT(index);
 }
@@ -248,12 +248,12 @@ TEST(FaultInjectionTest, WordCountNeedsNoMemory) {
     int16_t index = CREATESCROBJECT();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        uint64_t before = platform::HeapAllocationCount();
-        platform::HeapSetBudget(1);
-        platform::HeapFailNth(1);
+        uint64_t before = base::HeapAllocationCount();
+        base::HeapSetBudget(1);
+        base::HeapFailNth(1);
         EXPECT_EQ(WORDCOUNT(c.line, c.delimiters), c.count);
-        platform::HeapResetKnobs();
-        EXPECT_EQ(platform::HeapAllocationCount(), before);
+        base::HeapResetKnobs();
+        EXPECT_EQ(base::HeapAllocationCount(), before);
     }
     DESTROYSCROBJECT(index);
 }
@@ -311,10 +311,10 @@ TEST(FaultInjectionTest, CallsThatKeepNothingOnTheHeapWorkWithoutIt) {
         // then gives its second answer both times.
         calls[i]();
         std::string plain = calls[i]();
-        platform::HeapSetBudget(1);
-        platform::HeapFailNth(1);
+        base::HeapSetBudget(1);
+        base::HeapFailNth(1);
         std::string starved = calls[i]();
-        platform::HeapResetKnobs();
+        base::HeapResetKnobs();
         EXPECT_EQ(starved, plain);
     }
     DESTROYSCROBJECT(index);
@@ -339,18 +339,18 @@ TEST(FaultInjectionTest, CreationWithoutItsShareableBlockChangesNothing) {
     });
     ScrObjectSlot before[17];
     for (int16_t i = 0; i < 17; ++i) before[i] = Peek(i);
-    size_t global_blocks = platform::GlobalLiveBlocks();
-    size_t heap_blocks = platform::HeapLiveBlocks();
+    size_t global_blocks = base::GlobalLiveBlocks();
+    size_t heap_blocks = base::HeapLiveBlocks();
 
-    platform::GlobalFailNth(1);
+    base::GlobalFailNth(1);
     EXPECT_EQ(newcomer.Run(CREATESCROBJECT), -1);
     for (int16_t i = 0; i < 17; ++i) {
         ScrObjectSlot now = Peek(i);
         EXPECT_EQ(std::memcmp(&before[i], &now, sizeof now), 0) << "slot " << i;
     }
     EXPECT_EQ(GETCURRENTSCRHANDLE(), static_cast<int16_t>(owner_task));
-    EXPECT_EQ(platform::GlobalLiveBlocks(), global_blocks);
-    EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
+    EXPECT_EQ(base::GlobalLiveBlocks(), global_blocks);
+    EXPECT_EQ(base::HeapLiveBlocks(), heap_blocks);
     owner.Run([] {
         EXPECT_EQ(KEYWORDCOUNT(), 1);
         EXPECT_EQ(VARIABLECOUNT(), 1);
@@ -361,8 +361,8 @@ TEST(FaultInjectionTest, CreationWithoutItsShareableBlockChangesNothing) {
     newcomer.Run([] { EXPECT_EQ(KEYWORDCOUNT(), 0); });
     DESTROYSCROBJECT(1);
     DESTROYSCROBJECT(0);
-    EXPECT_EQ(platform::GlobalLiveBlocks(), global_blocks - 1);
-    EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
+    EXPECT_EQ(base::GlobalLiveBlocks(), global_blocks - 1);
+    EXPECT_EQ(base::HeapLiveBlocks(), 0u);
 }
 
 // Creation itself takes nothing from the heap: failing heap allocations

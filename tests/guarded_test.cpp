@@ -8,16 +8,16 @@
 
 #include "eval/eval_error.h"
 #include "eval/guarded.h"
-#include "platform/heap.h"
-#include "text/number_text.h"
-#include "text/short_text.h"
+#include "base/heap.h"
+#include "real/number_text.h"
+#include "base/short_text.h"
 
 namespace rivevare::eval {
 namespace {
 
-Real6 R(const char* text) {
-    Real6 value;
-    EXPECT_TRUE(ParseReal(text, value)) << text;
+real::Real6 R(const char* text) {
+    real::Real6 value;
+    EXPECT_TRUE(real::ParseReal(text, value)) << text;
     return value;
 }
 
@@ -34,10 +34,10 @@ std::string TakeMessage() {
     ShortText message;
     std::int16_t code = 0;
     TakeEvalError(message, code);
-    return std::string(View(message));
+    return std::string(base::View(message));
 }
 
-bool IsSixZeroBytes(Real6 value) {
+bool IsSixZeroBytes(real::Real6 value) {
     for (std::uint8_t byte : value.bytes) {
         if (byte != 0) return false;
     }
@@ -52,14 +52,14 @@ struct Expected {
 constexpr Expected Equals(long double v) { return {v, 0}; }
 constexpr Expected Raises(std::int16_t code) { return {0, code}; }
 
-void Check(Real6 result, Expected expected, const std::string& what) {
+void Check(real::Real6 result, Expected expected, const std::string& what) {
     if (expected.error != 0) {
         EXPECT_EQ(TakeCode(), expected.error) << what;
         return;
     }
     EXPECT_FALSE(EvalErrorPending()) << what;
     DropEvalError();
-    long double got = ToLongDouble(result);
+    long double got = real::ToLongDouble(result);
     if (expected.value == 0) {
         EXPECT_TRUE(IsSixZeroBytes(result)) << what;
     } else {
@@ -120,9 +120,9 @@ TEST(GuardedTest, OverflowsOfTheOperatorsHaveNoDetail) {
 }
 
 TEST(GuardedTest, TheConstantsAreTheNearestReals) {
-    EXPECT_EQ(ToLongDouble(kSumLimit), 9999999999997247579694765916372860928.0L);
+    EXPECT_EQ(real::ToLongDouble(kSumLimit), 9999999999997247579694765916372860928.0L);
     EXPECT_EQ(Compare(kSumLimit, R("1E37")), 0);
-    Real6 pi = FromLongDouble(4 * std::atan(1.0L)).value;
+    real::Real6 pi = real::FromLongDouble(4 * std::atan(1.0L)).value;
     EXPECT_EQ(std::memcmp(kPi.bytes, pi.bytes, sizeof pi.bytes), 0);
 }
 
@@ -153,7 +153,7 @@ TEST(GuardedTest, BuiltinFunctions) {
         {3, "COS", {"0"}, Equals(1)},
         {4, "EXP", {"1"}, Equals(2.71828182845904523536L)},
         {4, "EXP", {"85"}, Equals(std::exp(85.0L))},
-        {4, "EXP", {"85.1956"}, Equals(std::exp(ToLongDouble(R("85.1956"))))},
+        {4, "EXP", {"85.1956"}, Equals(std::exp(real::ToLongDouble(R("85.1956"))))},
         {4, "EXP", {"85.1957"}, Raises(kErrorOverflow)},
         {4, "EXP", {"86"}, Raises(kErrorOverflow)},
         {4, "EXP", {"-86"}, Equals(0)},
@@ -208,10 +208,10 @@ TEST(GuardedTest, BuiltinErrorsNameTheFunction) {
 
 TEST(GuardedTest, ExtraArgumentsStayAfterOnlyTheRightmostIsConsumed) {
     ArgumentStack stack({"1", "2", "3"});
-    std::size_t cells = platform::HeapLiveBlocks();
+    std::size_t cells = base::HeapLiveBlocks();
     CallBuiltin(1, stack.top, "ABS");
     EXPECT_EQ(TakeCode(), kErrorParameterCount);
-    EXPECT_EQ(platform::HeapLiveBlocks(), cells - 1);
+    EXPECT_EQ(base::HeapLiveBlocks(), cells - 1);
     ASSERT_NE(stack.top, nullptr);
     EXPECT_EQ(Compare(stack.top->value, R("2")), 0);
 
@@ -225,14 +225,14 @@ TEST(GuardedTest, ACellThatCannotBeHadRaisesOutOfMemory) {
     ArgumentCell* top = nullptr;
     ASSERT_TRUE(PushArgument(top, V("1")));
     ArgumentCell* first = top;
-    platform::HeapFailNth(1);
+    base::HeapFailNth(1);
     EXPECT_FALSE(PushArgument(top, V("2")));
     EXPECT_EQ(top, first);
     EXPECT_EQ(TakeMessage(), "Out of Memory");
     ReleaseArguments(top);
     EXPECT_EQ(top, nullptr);
-    EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
-    platform::HeapResetKnobs();
+    EXPECT_EQ(base::HeapLiveBlocks(), 0u);
+    base::HeapResetKnobs();
 }
 
 }  // namespace

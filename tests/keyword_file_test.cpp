@@ -16,8 +16,8 @@
 #include <sstream>
 #include <string>
 
-#include "frame/object_state.h"
-#include "frame/script_database.h"
+#include "state/object_state.h"
+#include "objects/script_database.h"
 #include "rivevare/rivevare.h"
 #include "support/keyword_scan.h"
 #include "support/task_thread.h"
@@ -49,7 +49,7 @@ std::string Records(int count) {
 }
 
 std::string TableBytes() {
-    return std::string(reinterpret_cast<const char*>(frame::LoadedState().Keywords),
+    return std::string(reinterpret_cast<const char*>(objects::LoadedState().Keywords),
                        static_cast<size_t>(KEYWORDCOUNT()) * 25);
 }
 
@@ -181,7 +181,7 @@ TEST_F(KeywordFileTest, RecordsGoThroughALoadAndASaveUnchanged) {
     EXPECT_EQ(GETKEYWORDTOKEN(""), 0);
     ShortText name{};
     GETTOKENKEYWORD(&name, 700);
-    EXPECT_EQ(View(name), "NEG");
+    EXPECT_EQ(base::View(name), "NEG");
 
     ASSERT_EQ(Save(Path("out.kw")), 0);
     EXPECT_EQ(Contents(Path("out.kw")), bytes);
@@ -190,7 +190,7 @@ TEST_F(KeywordFileTest, RecordsGoThroughALoadAndASaveUnchanged) {
 TEST_F(KeywordFileTest, ANameLengthAbove16IsStoredAs16) {
     Write(Path("long.kw"), Record("ABCDEFGHIJKLMNOP", 100, 7, 8, '\0', 20));
     ASSERT_EQ(Load(Path("long.kw")), 0);
-    EXPECT_EQ(+frame::LoadedState().Keywords[0].Name.length, 16);
+    EXPECT_EQ(+objects::LoadedState().Keywords[0].Name.length, 16);
     EXPECT_EQ(KeywordName(1), "ABCDEFGHIJKLMNOP");
     EXPECT_EQ(GETKEYWORDTOKEN("ABCDEFGHIJKLMNOP"), 100);
     ASSERT_EQ(Save(Path("out.kw")), 0);
@@ -231,7 +231,7 @@ TEST_F(KeywordFileTest, LoadFailuresAndTheTableTheyLeave) {
         SCOPED_TRACE(c.what);
         ZAPKEYWORDS();
         ASSERT_EQ(ADDKEYWORD("KEEP", 100), 0);
-        std::string variables(reinterpret_cast<const char*>(frame::LoadedState().Variables), 277);
+        std::string variables(reinterpret_cast<const char*>(objects::LoadedState().Variables), 277);
         std::string path = Path(c.what);
         if (c.write) Write(path, c.file);
         EXPECT_EQ(Load(path), c.result);
@@ -240,7 +240,7 @@ TEST_F(KeywordFileTest, LoadFailuresAndTheTableTheyLeave) {
         if (c.result == 0 && c.count > 0) {
             EXPECT_EQ(GETKEYWORDTOKEN(("R" + std::to_string(c.count - 1)).c_str()), 1000 + c.count - 1);
         }
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(frame::LoadedState().Variables), 277), variables);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(objects::LoadedState().Variables), 277), variables);
     }
 }
 
@@ -389,10 +389,10 @@ TEST_F(KeywordFileTest, LookupsOverLoadedRandomTablesAgreeWithTheScan) {
     testing::RandomKeywords random(7);
     std::string path = Path("random.kw");
     for (int round = 0; round < 100; ++round) {
-        int count = random.Below(kMaxKeywords + 1);
+        int count = random.Below(base::kMaxKeywords + 1);
         std::string bytes;
         for (int i = 0; i < count; ++i) {
-            KeywordEntry entry = random.Record();
+            state::KeywordEntry entry = random.Record();
             bytes.append(reinterpret_cast<const char*>(&entry), sizeof entry);
         }
         Write(path, bytes);
@@ -400,9 +400,9 @@ TEST_F(KeywordFileTest, LookupsOverLoadedRandomTablesAgreeWithTheScan) {
         ASSERT_EQ(KEYWORDCOUNT(), count);
         for (int probe = 0; probe < 200; ++probe) {
             std::string name = random.Below(2) == 0 && count > 0
-                                   ? std::string(testing::RecordName(frame::LoadedState().Keywords[random.Below(count)]))
+                                   ? std::string(testing::RecordName(objects::LoadedState().Keywords[random.Below(count)]))
                                    : random.Name();
-            ASSERT_EQ(LookupKeywordName(frame::LoadedScript(), name), testing::ScanKeywordName(name))
+            ASSERT_EQ(LookupKeywordName(objects::LoadedScript(), name), testing::ScanKeywordName(name))
                 << "round " << round << " name '" << name << "'";
         }
     }

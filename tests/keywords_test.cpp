@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "frame/object_state.h"
-#include "frame/script_database.h"
+#include "state/object_state.h"
+#include "objects/script_database.h"
+#include "base/names.h"
 #include "rivevare/rivevare.h"
 #include "support/keyword_scan.h"
 #include "support/task_thread.h"
@@ -35,7 +36,7 @@ std::string TokenKeyword(int16_t token) {
 
 // Writes a record straight into the table, as a keyword file may hold it.
 void PutRecord(int record, std::string_view name, int16_t token) {
-    KeywordEntry& entry = frame::LoadedState().Keywords[record];
+    state::KeywordEntry& entry = objects::LoadedState().Keywords[record];
     std::memcpy(entry.Name.chars, name.data(), name.size());
     entry.Name.length = static_cast<uint8_t>(name.size());
     entry.Token = token;
@@ -141,8 +142,8 @@ TEST(KeywordsTest, NamesToTokens) {
         EXPECT_EQ(GETKEYWORDTOKEN(c.name), c.token) << (c.name ? c.name : "NULL");
     }
     // The internal lookup cuts instead; the tokenizer hands it whole words.
-    EXPECT_EQ(LookupKeywordName(frame::LoadedScript(), "ABCDEFGHIJKLMNOPQRS"), 101);
-    EXPECT_EQ(LookupKeywordName(frame::LoadedScript(), "SQRT"), 40);
+    EXPECT_EQ(LookupKeywordName(objects::LoadedScript(), "ABCDEFGHIJKLMNOPQRS"), 101);
+    EXPECT_EQ(LookupKeywordName(objects::LoadedScript(), "SQRT"), 40);
 }
 
 TEST(KeywordsTest, TokensToNames) {
@@ -194,8 +195,8 @@ TEST(KeywordsTest, KeywordNumbersCountFromOne) {
 TEST(KeywordsTest, ZapKeepsTheRecordsBytesForTheNextAdd) {
     ASSERT_EQ(ADDKEYWORD("ALPHABET", 100), 0);
     ASSERT_EQ(ADDKEYWORD("BETA", 101), 1);
-    frame::LoadedState().Keywords[0].ExtraWord = 0xBEEF;
-    frame::LoadedState().Keywords[0].ExtraLong = 0xDEADBEEF;
+    objects::LoadedState().Keywords[0].ExtraWord = 0xBEEF;
+    objects::LoadedState().Keywords[0].ExtraLong = 0xDEADBEEF;
     ZAPKEYWORDS();
     EXPECT_EQ(KEYWORDCOUNT(), 0);
     EXPECT_EQ(Keyword(1), "");
@@ -203,7 +204,7 @@ TEST(KeywordsTest, ZapKeepsTheRecordsBytesForTheNextAdd) {
     EXPECT_EQ(TokenKeyword(100), "");
 
     ASSERT_EQ(ADDKEYWORD("ZETA", 200), 0);
-    const KeywordEntry& entry = frame::LoadedState().Keywords[0];
+    const state::KeywordEntry& entry = objects::LoadedState().Keywords[0];
     EXPECT_EQ(testing::RecordName(entry), "ZETA");
     EXPECT_EQ(std::string_view(entry.Name.chars, 8), "ZETAABET");  // bytes after the name stay
     EXPECT_EQ(+entry.Token, 200);
@@ -224,8 +225,8 @@ TEST(KeywordsTest, LoadedRecordsAreFoundAsTheyAre) {
     PutRecord(4, "X", 700);
     PutRecord(5, "ABS", 800);
     PutRecord(6, "LOW", 5);
-    frame::LoadedState().LastKeywordIndex = 6;
-    frame::LoadedScript().versions.Changed(Table::kKeywords);
+    objects::LoadedState().LastKeywordIndex = 6;
+    objects::LoadedScript().versions.Changed(state::Table::kKeywords);
 
     EXPECT_EQ(GETKEYWORDTOKEN("print"), 100);
     EXPECT_EQ(GETKEYWORDTOKEN("PRINT"), -1);
@@ -264,7 +265,7 @@ TEST(KeywordsTest, UpperShortTextStopsAtNulAnd255) {
     for (const auto& c : cases) {
         ShortText upper;
         std::memset(&upper, 0xAB, sizeof upper);
-        UpperShortText(c.text, upper);
+        base::UpperShortText(c.text, upper);
         EXPECT_EQ(std::string(upper.chars, upper.length), c.upper) << c.text;
     }
 }
@@ -279,7 +280,7 @@ TEST(KeywordsTest, ValidNames) {
         {"A-B", false},   {"A B", false},  {"A$", false},  {"A\x80", false},
         {"ABCDEFGHIJKLMNOP-", true},  // cut to 16 first
     };
-    for (const auto& c : cases) EXPECT_EQ(IsValidKeywordName(frame::LoadedState(), c.name), c.valid) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(IsValidKeywordName(objects::LoadedState(), c.name), c.valid) << c.name;
 }
 
 TEST(KeywordsTest, EveryTaskHasItsOwnTable) {
@@ -329,17 +330,17 @@ TEST(KeywordsTest, IndexedLookupAgreesWithTheScan) {
         for (int probe = 0; probe < 200; ++probe) {
             std::string name = random.Below(2) == 0
                                    ? std::string(testing::RecordName(
-                                         frame::LoadedState().Keywords[random.Below(kMaxKeywords)]))
+                                         objects::LoadedState().Keywords[random.Below(base::kMaxKeywords)]))
                                    : random.Name();
-            ASSERT_EQ(LookupKeywordName(frame::LoadedScript(), name), testing::ScanKeywordName(name))
+            ASSERT_EQ(LookupKeywordName(objects::LoadedScript(), name), testing::ScanKeywordName(name))
                 << "round " << round << " name '" << name << "'";
         }
     };
     for (int round = 0; round < 300; ++round) {
-        int count = random.Below(kMaxKeywords + 1);
-        for (int i = 0; i < count; ++i) frame::LoadedState().Keywords[i] = random.Record();
-        frame::LoadedState().LastKeywordIndex = static_cast<int16_t>(count - 1);
-        frame::LoadedScript().versions.Changed(Table::kKeywords);
+        int count = random.Below(base::kMaxKeywords + 1);
+        for (int i = 0; i < count; ++i) objects::LoadedState().Keywords[i] = random.Record();
+        objects::LoadedState().LastKeywordIndex = static_cast<int16_t>(count - 1);
+        objects::LoadedScript().versions.Changed(state::Table::kKeywords);
         check(round);
         for (int added = 0; added < 20; ++added) {
             std::string name = random.Name();

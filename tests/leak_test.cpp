@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/global_memory.h"
-#include "platform/heap.h"
+#include "base/global_memory.h"
+#include "base/heap.h"
 #include "rivevare/rivevare.h"
 #include "support/task_thread.h"
 
@@ -40,13 +40,13 @@ void FillObject(int seed) {
 }
 
 struct Baseline {
-    size_t heap = platform::HeapLiveBlocks();
-    size_t global = platform::GlobalLiveBlocks();
+    size_t heap = base::HeapLiveBlocks();
+    size_t global = base::GlobalLiveBlocks();
 };
 
 void ExpectBackTo(const Baseline& baseline) {
-    EXPECT_EQ(platform::HeapLiveBlocks(), baseline.heap);
-    EXPECT_EQ(platform::GlobalLiveBlocks(), baseline.global);
+    EXPECT_EQ(base::HeapLiveBlocks(), baseline.heap);
+    EXPECT_EQ(base::GlobalLiveBlocks(), baseline.global);
 }
 
 TEST(LeakTest, CreateFillDestroyCyclesFromManyTasks) {
@@ -76,7 +76,7 @@ TEST(LeakTest, ZapVariablesAndRecreationKeepTheCountsRight) {
     int16_t index = CREATESCROBJECT();
     FillObject(0);
     ZAPVARIABLES();
-    EXPECT_EQ(platform::HeapLiveBlocks(), baseline.heap);
+    EXPECT_EQ(base::HeapLiveBlocks(), baseline.heap);
     FillObject(1);
     EXPECT_EQ(CREATESCROBJECT(), index);  // keeps the integer and real variables
     EXPECT_EQ(VARIABLECOUNT(), 40);
@@ -89,9 +89,9 @@ TEST(LeakTest, ZapVariablesAndRecreationKeepTheCountsRight) {
 TEST(LeakTest, WhatTheDetachedStateHeldIsReleasedByTheNextCreation) {
     Baseline baseline;
     FillObject(0);
-    EXPECT_GT(platform::HeapLiveBlocks(), baseline.heap);
+    EXPECT_GT(base::HeapLiveBlocks(), baseline.heap);
     int16_t index = CREATESCROBJECT();
-    EXPECT_EQ(platform::HeapLiveBlocks(), baseline.heap);
+    EXPECT_EQ(base::HeapLiveBlocks(), baseline.heap);
     DESTROYSCROBJECT(index);
     ExpectBackTo(baseline);
 }
@@ -105,10 +105,10 @@ TEST(LeakTest, UnloadReleasesEveryObjectAndTheResultBuffer) {
             FillObject(t);
         });
     }
-    EXPECT_EQ(platform::GlobalLiveBlocks(), 18u);  // 17 saved states, the result buffer
+    EXPECT_EQ(base::GlobalLiveBlocks(), 18u);  // 17 saved states, the result buffer
     EXPECT_EQ(WEP(0), 1);
-    EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
-    EXPECT_EQ(platform::GlobalLiveBlocks(), 0u);
+    EXPECT_EQ(base::HeapLiveBlocks(), 0u);
+    EXPECT_EQ(base::GlobalLiveBlocks(), 0u);
 
     // A call after the unload starts the library afresh, and a second unload
     // releases what that start took.
@@ -117,10 +117,10 @@ TEST(LeakTest, UnloadReleasesEveryObjectAndTheResultBuffer) {
     int16_t code = 0;
     NEXTTOKEN(&token, &pos, "LET X", &code);
     EXPECT_EQ(code, NT_NO_KEYWORDS);
-    EXPECT_EQ(platform::GlobalLiveBlocks(), 1u);  // the result buffer
+    EXPECT_EQ(base::GlobalLiveBlocks(), 1u);  // the result buffer
     EXPECT_EQ(WEP(0), 1);
-    EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
-    EXPECT_EQ(platform::GlobalLiveBlocks(), 0u);
+    EXPECT_EQ(base::HeapLiveBlocks(), 0u);
+    EXPECT_EQ(base::GlobalLiveBlocks(), 0u);
 }
 
 }  // namespace

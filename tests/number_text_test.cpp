@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "support/real6_reference.h"
-#include "text/number_text.h"
-#include "text/short_text.h"
+#include "real/number_text.h"
+#include "base/short_text.h"
 
 namespace rivevare {
 namespace {
@@ -32,22 +32,22 @@ using testing::SameBytes;
 
 std::string Text(const ShortText& text) { return std::string(text.chars, text.length); }
 
-std::string Display(Real6 value) {
+std::string Display(real::Real6 value) {
     ShortText text{};
-    RealToDisplayText(value, text);
+    real::RealToDisplayText(value, text);
     return Text(text);
 }
 
-std::string Fixed(Real6 value, int decimals) {
+std::string Fixed(real::Real6 value, int decimals) {
     ShortText text{};
-    RealToText(value, decimals, text);
+    real::RealToText(value, decimals, text);
     EXPECT_EQ(text.chars[text.length], '\0');
     return Text(text);
 }
 
-Real6 Read(std::string_view text) {
-    Real6 value{};
-    EXPECT_EQ(TextToReal(text, value), 0) << text;
+real::Real6 Read(std::string_view text) {
+    real::Real6 value{};
+    EXPECT_EQ(real::TextToReal(text, value), 0) << text;
     return value;
 }
 
@@ -156,13 +156,13 @@ TEST(NumberTextTest, TextsToNumbers) {
     };
     for (const Case& c : cases) {
         std::int32_t integer = 99;
-        EXPECT_EQ(TextToInteger(c.text, integer), c.integer_position) << c.text;
+        EXPECT_EQ(real::TextToInteger(c.text, integer), c.integer_position) << c.text;
         EXPECT_EQ(integer, c.integer) << c.text;
-        Real6 real{{1, 2, 3, 4, 5, 6}};
-        EXPECT_EQ(TextToReal(c.text, real), c.real_position) << c.text;
-        Real6 expected = c.real != nullptr ? ExactDecimal(c.real).value : kRealZero;
+        real::Real6 real{{1, 2, 3, 4, 5, 6}};
+        EXPECT_EQ(real::TextToReal(c.text, real), c.real_position) << c.text;
+        real::Real6 expected = c.real != nullptr ? ExactDecimal(c.real).value : real::kRealZero;
         EXPECT_TRUE(SameBytes(real, expected)) << c.text << " gives " << Hex(real);
-        EXPECT_EQ(ParseReal(c.text, real), c.real_position == 0) << c.text;
+        EXPECT_EQ(real::ParseReal(c.text, real), c.real_position == 0) << c.text;
     }
 }
 
@@ -197,7 +197,7 @@ TEST(NumberTextTest, IntegerDigitsSignsAndLimits) {
     };
     for (const Case& c : cases) {
         std::int32_t value = 99;
-        EXPECT_EQ(TextToInteger(c.text, value), c.position) << c.text;
+        EXPECT_EQ(real::TextToInteger(c.text, value), c.position) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
     }
 }
@@ -239,42 +239,42 @@ TEST(NumberTextTest, RealFailuresComeInReadingOrder) {
         {"170141183460391860479231967448702910464", 40},  // 2^127 - 2^86 rounds up out of the range
     };
     for (const Case& c : cases) {
-        Real6 value{{1, 2, 3, 4, 5, 6}};
-        EXPECT_EQ(TextToReal(c.text, value), c.position) << c.text;
-        EXPECT_TRUE(SameBytes(value, kRealZero)) << c.text;
+        real::Real6 value{{1, 2, 3, 4, 5, 6}};
+        EXPECT_EQ(real::TextToReal(c.text, value), c.position) << c.text;
+        EXPECT_TRUE(SameBytes(value, real::kRealZero)) << c.text;
     }
 }
 
 TEST(NumberTextTest, RealTextsReadAtTheEndsOfTheRange) {
     struct Case {
         const char* text;
-        Real6 expected;
+        real::Real6 expected;
     };
     const Case cases[] = {
         {"170141183460391860479231967448702910463", kLargest},
         {"170141183460314489226776631181521715200", kLargest},
         {"-1.70141183460314489226776631181521715200e38", Negate(kLargest)},
         {"1e38", ExactDecimal("1e38").value},
-        {"0.00000000001e-63", kRealZero},
-        {"-0", kRealZero},
-        {"-0.0e5", kRealZero},
-        {"-1e-45", kRealZero},
-        {"1e-63", kRealZero},
-        {"1e$FFFFFFC1", kRealZero},  // -63
+        {"0.00000000001e-63", real::kRealZero},
+        {"-0", real::kRealZero},
+        {"-0.0e5", real::kRealZero},
+        {"-1e-45", real::kRealZero},
+        {"1e-63", real::kRealZero},
+        {"1e$FFFFFFC1", real::kRealZero},  // -63
         {"1e-$A", ExactDecimal("1e-10").value},
-        {"1E37", Real6{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}}},
+        {"1E37", real::Real6{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}}},
         {"2.93873587705571876992184134305561419e-39", kSmallest},
         // 2^-128 - 2^-169 = 2.93873587705438238756679524523254392631...e-39 is halfway between the
         // smallest and the value below it, which is out of the range: just above it the smallest
         // is kept, just below it the result is zero.
         {"2.93873587705438238756679524523254393e-39", kSmallest},
-        {"2.93873587705438238756679524523254392e-39", kRealZero},
+        {"2.93873587705438238756679524523254392e-39", real::kRealZero},
         {"00000000000000000000000000000000000000000000000000000000000000001", ExactDecimal("1").value},
-        {".00000000000000000000000000000000000000000000000000000000000000000000000001e0", kRealZero},
+        {".00000000000000000000000000000000000000000000000000000000000000000000000001e0", real::kRealZero},
     };
     for (const Case& c : cases) {
-        Real6 value{};
-        EXPECT_EQ(TextToReal(c.text, value), 0) << c.text;
+        real::Real6 value{};
+        EXPECT_EQ(real::TextToReal(c.text, value), 0) << c.text;
         EXPECT_TRUE(SameBytes(value, c.expected)) << c.text << " gives " << Hex(value);
     }
 }
@@ -295,8 +295,8 @@ void CheckHalfwayTexts(std::uint64_t seed, int lowest, int exponents, int forms)
         Decimal below{(scaled - BigInteger(1)).ToDecimal(), exact.scale - 1};
         Decimal above{(scaled + BigInteger(1)).ToDecimal(), exact.scale - 1};
         for (bool negative : {false, true}) {
-            Real6 low = PackReal(negative, exponent + 168, significand);
-            Real6 high = significand + 1 == kHigh ? PackReal(negative, exponent + 169, kLow)
+            real::Real6 low = PackReal(negative, exponent + 168, significand);
+            real::Real6 high = significand + 1 == kHigh ? PackReal(negative, exponent + 169, kLow)
                                                   : PackReal(negative, exponent + 168, significand + 1);
             std::string text = WriteDecimal(negative, exact, i % forms);
             EXPECT_TRUE(SameBytes(Read(text), high)) << text;
@@ -338,19 +338,19 @@ TEST(NumberTextTest, ShortTextsRoundExactly) {
         texts.push_back((random() % 2 != 0 ? "-" : "") + text);
     }
     for (const std::string& text : texts) {
-        Real6 expected = ExactDecimal(text[0] == '+' ? text.substr(1) : text).value;
-        Real6 value{{1, 2, 3, 4, 5, 6}};
-        EXPECT_EQ(TextToReal(text, value), 0) << text;
+        real::Real6 expected = ExactDecimal(text[0] == '+' ? text.substr(1) : text).value;
+        real::Real6 value{{1, 2, 3, 4, 5, 6}};
+        EXPECT_EQ(real::TextToReal(text, value), 0) << text;
         EXPECT_TRUE(SameBytes(value, expected)) << text << " gives " << Hex(value);
-        text::RealWord word{~std::uint64_t{0}};
-        EXPECT_TRUE(ParseReal(text, word)) << text;
-        EXPECT_TRUE(SameBytes(text::RealOf(word), expected)) << text;
+        real::RealWord word{~std::uint64_t{0}};
+        EXPECT_TRUE(real::ParseReal(text, word)) << text;
+        EXPECT_TRUE(SameBytes(real::RealOf(word), expected)) << text;
         EXPECT_EQ(word.bits >> 48, 0u) << text;
         if (HasFailure()) return;
     }
     for (const char* failing : {"", "-", "1.2.3", "1e64", "1,5", "1 ", "2e"}) {
-        text::RealWord word{~std::uint64_t{0}};
-        EXPECT_FALSE(ParseReal(failing, word)) << failing;
+        real::RealWord word{~std::uint64_t{0}};
+        EXPECT_FALSE(real::ParseReal(failing, word)) << failing;
         EXPECT_EQ(word.bits, 0u) << failing;
     }
 }
@@ -368,8 +368,8 @@ TEST(NumberTextTest, RandomTextsRoundExactly) {
         std::string text = (random() % 2 != 0 ? "-" : "") + digits.substr(0, point) + "." +
                            digits.substr(point) + "e" + std::to_string(exponent);
         int scale = exponent - (length - point);
-        Real6 value{};
-        int position = TextToReal(text, value);
+        real::Real6 value{};
+        int position = real::TextToReal(text, value);
         ReferenceResult expected = ExactDecimal(text);
         if (scale < -74 || scale > 38 || expected.overflow) {
             EXPECT_EQ(position, static_cast<int>(text.size()) + 1) << text;
@@ -382,17 +382,17 @@ TEST(NumberTextTest, RandomTextsRoundExactly) {
 }
 
 TEST(NumberTextTest, NumbersToText) {
-    Real6 third = Divide(FromInt32(1), FromInt32(3)).value;
-    Real6 two_thirds = Divide(FromInt32(2), FromInt32(3)).value;
-    const Real6 signed_zero{{0, 0, 0, 0, 0, 0x80}};
+    real::Real6 third = Divide(real::FromInt32(1), real::FromInt32(3)).value;
+    real::Real6 two_thirds = Divide(real::FromInt32(2), real::FromInt32(3)).value;
+    const real::Real6 signed_zero{{0, 0, 0, 0, 0, 0x80}};
     constexpr int kDisplay = -1000;  // RealToDisplayText rather than RealToText
     struct Case {
-        Real6 value;
+        real::Real6 value;
         int decimals;
         const char* text;
     };
     const Case cases[] = {
-        {kRealZero, kDisplay, "0"},
+        {real::kRealZero, kDisplay, "0"},
         {third, kDisplay, "0.33333333"},
         {two_thirds, kDisplay, "0.66666667"},
         {Read("-2.5"), kDisplay, "-2.5"},
@@ -412,7 +412,7 @@ TEST(NumberTextTest, NumbersToText) {
         {Read("-2.5"), 8, "-2.50000000"},
         {Read("100"), 8, "100.00000000"},
         {signed_zero, 8, "-0.00000000"},
-        {kRealZero, 0, "0"},
+        {real::kRealZero, 0, "0"},
         {Read("0.5"), 0, "1"},
         {Read("-0.4"), 0, "-0"},
         {Read("2.5"), 0, "3"},
@@ -441,8 +441,8 @@ TEST(NumberTextTest, TrimmingAndIntegers) {
     };
     for (const auto& [before, after] : trims) {
         ShortText text{};
-        Assign(text, before);
-        TrimRealText(text);
+        base::Assign(text, before);
+        real::TrimRealText(text);
         EXPECT_EQ(Text(text), after);
         if (text.length < 255) {
             EXPECT_EQ(text.chars[text.length], '\0');
@@ -453,7 +453,7 @@ TEST(NumberTextTest, TrimmingAndIntegers) {
     };
     for (const auto& [value, expected] : integers) {
         ShortText text{};
-        IntegerToText(value, text);
+        real::IntegerToText(value, text);
         EXPECT_EQ(Text(text), expected);
         EXPECT_EQ(text.chars[text.length], '\0');
     }
@@ -464,11 +464,11 @@ TEST(NumberTextTest, LongTextsNeverReportSuccessByAccident) {
     std::string text(65535, ' ');
     text += "x";
     std::int32_t integer = 99;
-    Real6 real{};
-    EXPECT_EQ(TextToInteger(text, integer), 32767);
-    EXPECT_EQ(TextToReal(text, real), 32767);
+    real::Real6 real{};
+    EXPECT_EQ(real::TextToInteger(text, integer), 32767);
+    EXPECT_EQ(real::TextToReal(text, real), 32767);
     text.back() = '7';
-    EXPECT_EQ(TextToInteger(text, integer), 0);
+    EXPECT_EQ(real::TextToInteger(text, integer), 0);
     EXPECT_EQ(integer, 7);
 }
 
@@ -479,7 +479,7 @@ struct Leading {
     int exponent;
 };
 
-Leading ReferenceLeading(Real6 value) {
+Leading ReferenceLeading(real::Real6 value) {
     if (IsZero(value)) return Leading{std::string(12, '0'), 0};
     ReferenceParts parts = PartsOf(value);
     Decimal exact = DecimalOf(parts.significand, parts.exponent);
@@ -529,7 +529,7 @@ TEST(NumberTextTest, FixedNotationMatchesTheExactExpansion) {
         int exponent_byte = i < 510 ? 1 + i / 2 : static_cast<int>(1 + (bits >> 40) % 255);
         std::uint64_t significand = i < 510 ? (i % 2 == 0 ? kLow : kHigh - 1) : kLow | (bits & (kLow - 1));
         bool negative = (bits >> 63) != 0;
-        Real6 value = PackReal(negative, exponent_byte, significand);
+        real::Real6 value = PackReal(negative, exponent_byte, significand);
         Leading leading = ReferenceLeading(value);
         for (int decimals = 0; decimals <= 11; ++decimals) {
             ASSERT_EQ(Fixed(value, decimals), ReferenceFixed(negative, leading, decimals))
@@ -542,7 +542,7 @@ TEST(NumberTextTest, FixedNotationMatchesTheExactExpansion) {
 // 10^11 it has a writer of its own, whose edges are the powers of ten (from
 // 10^3 on it rounds at the 11th digit instead of the 8th decimal), the
 // halfway points at the last printed place and the integers.
-std::string ReferenceDisplay(Real6 value) {
+std::string ReferenceDisplay(real::Real6 value) {
     std::string text = ReferenceFixed((value.bytes[5] & 0x80) != 0, ReferenceLeading(value), 8);
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
@@ -550,19 +550,19 @@ std::string ReferenceDisplay(Real6 value) {
 }
 
 // The value steps Real6 values away from value, a nonzero one of the same sign.
-Real6 Step(Real6 value, int steps) {
+real::Real6 Step(real::Real6 value, int steps) {
     ReferenceParts parts = PartsOf(value);
     std::uint64_t key = (static_cast<std::uint64_t>(value.bytes[0]) << 39) + (parts.significand - kLow) + steps;
     return PackReal(parts.negative, static_cast<int>(key >> 39), kLow | (key & (kLow - 1)));
 }
 
 TEST(NumberTextTest, DisplayTextMatchesTheExactExpansion) {
-    std::vector<Real6> values = {kRealZero, Real6{{0, 0, 0, 0, 0, 0x80}}, kSmallest, kLargest};
+    std::vector<real::Real6> values = {real::kRealZero, real::Real6{{0, 0, 0, 0, 0, 0x80}}, kSmallest, kLargest};
     std::mt19937_64 random(17);
     for (bool negative : {false, true}) {
         const char* sign = negative ? "-" : "";
         for (int power = -12; power <= 13; ++power) {
-            Real6 nearest = ExactDecimal(sign + std::string("1e") + std::to_string(power)).value;
+            real::Real6 nearest = ExactDecimal(sign + std::string("1e") + std::to_string(power)).value;
             for (int steps = -3; steps <= 3; ++steps) values.push_back(Step(nearest, steps));
         }
         // Halfway at the last place printed, and both neighbours of the nearest value.
@@ -570,7 +570,7 @@ TEST(NumberTextTest, DisplayTextMatchesTheExactExpansion) {
             int digits = 1 + static_cast<int>(random() % 11);
             std::string text = std::to_string(random() % 100000000000ull).substr(0, digits) + "5e" +
                                std::to_string(-9 + static_cast<int>(random() % 12) - (i % 3 == 0 ? 0 : digits));
-            Real6 nearest = ExactDecimal(sign + text).value;
+            real::Real6 nearest = ExactDecimal(sign + text).value;
             if (IsZero(nearest)) continue;
             for (int steps = -1; steps <= 1; ++steps) values.push_back(Step(nearest, steps));
         }
@@ -580,7 +580,7 @@ TEST(NumberTextTest, DisplayTextMatchesTheExactExpansion) {
             values.push_back(ExactDecimal(sign + std::to_string(integer)).value);
         }
         for (std::uint64_t power : {std::uint64_t{1} << 39, std::uint64_t{1} << 40, std::uint64_t{512}}) {
-            Real6 nearest = ExactDecimal(sign + std::to_string(power)).value;
+            real::Real6 nearest = ExactDecimal(sign + std::to_string(power)).value;
             for (int steps = -2; steps <= 2; ++steps) values.push_back(Step(nearest, steps));
         }
     }
@@ -589,7 +589,7 @@ TEST(NumberTextTest, DisplayTextMatchesTheExactExpansion) {
         int exponent_byte = static_cast<int>(1 + (bits >> 40) % 175);
         values.push_back(PackReal((bits >> 63) != 0, exponent_byte, kLow | (bits & (kLow - 1))));
     }
-    for (Real6 value : values) {
+    for (real::Real6 value : values) {
         ASSERT_EQ(Display(value), ReferenceDisplay(value)) << Hex(value);
     }
 }

@@ -7,12 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "frame/object_state.h"
-#include "frame/script_database.h"
-#include "platform/global_memory.h"
-#include "platform/heap.h"
-#include "platform/task.h"
+#include "state/object_state.h"
+#include "objects/script_database.h"
+#include "base/global_memory.h"
+#include "base/heap.h"
+#include "base/task.h"
 #include "rivevare/rivevare.h"
+#include "vars/symbol_store.h"
 #include "support/task_thread.h"
 
 namespace rivevare {
@@ -35,18 +36,18 @@ bool IsZero(const ScrObjectSlot& slot) {
 // Adds an integer variable straight to the loaded store (the variable calls
 // build on this).
 int AddInteger(const char* name, int32_t value) {
-    return vars::Add(frame::LoadedState().Symbols, name, vars::kKindVariable, vars::kStoreInteger,
-                     vars::kFlagsVariable, &value);
+    return vars::Add(objects::LoadedState().Symbols, name, state::kKindVariable, state::kStoreInteger,
+                     state::kFlagsVariable, &value);
 }
 
 TEST(ObjectsTest, BeforeAnyCreationNothingIsLoaded) {
     EXPECT_EQ(GETCURRENTSCRHANDLE(), -1);
     EXPECT_EQ(SYMBOLSPACEUSED(), -1);
     EXPECT_TRUE(IsZero(Peek(0)));
-    EXPECT_EQ(+frame::LoadedState().LastKeywordIndex, -1);
-    EXPECT_EQ(+frame::LoadedState().LastVarIndex, -1);
-    EXPECT_STREQ(frame::LoadedState().Delimiters, kDefaultDelimiters);
-    EXPECT_EQ(View(frame::LoadedState().Operators), kDefaultOperators);
+    EXPECT_EQ(+objects::LoadedState().LastKeywordIndex, -1);
+    EXPECT_EQ(+objects::LoadedState().LastVarIndex, -1);
+    EXPECT_STREQ(objects::LoadedState().Delimiters, state::kDefaultDelimiters);
+    EXPECT_EQ(base::View(objects::LoadedState().Operators), state::kDefaultOperators);
 }
 
 TEST(ObjectsTest, CreationGivesSlotsInOrderAndRepeatsForTheSameTask) {
@@ -55,11 +56,11 @@ TEST(ObjectsTest, CreationGivesSlotsInOrderAndRepeatsForTheSameTask) {
     EXPECT_EQ(second.Run(CREATESCROBJECT), 1);
     EXPECT_EQ(first.Run(CREATESCROBJECT), 0);
 
-    uint16_t first_task = first.Run(platform::CurrentTask);
+    uint16_t first_task = first.Run(base::CurrentTask);
     ScrObjectSlot slot = Peek(0);
     EXPECT_EQ(slot.Task, first_task);
     EXPECT_NE(slot.Memory, 0);
-    EXPECT_EQ(platform::GlobalFromReference(slot.State) != nullptr, true);
+    EXPECT_EQ(base::GlobalFromReference(slot.State) != nullptr, true);
     EXPECT_EQ(slot.Size, 42509);
     EXPECT_EQ(slot.Loaded, 1);
     EXPECT_EQ(slot.InUse, 1);
@@ -74,20 +75,20 @@ TEST(ObjectsTest, SeventeenObjectsAtMost) {
         tasks.push_back(std::make_unique<TaskThread>());
         EXPECT_EQ(tasks.back()->Run(CREATESCROBJECT), i);
     }
-    size_t blocks = platform::GlobalLiveBlocks();
+    size_t blocks = base::GlobalLiveBlocks();
     TaskThread eighteenth;
     EXPECT_EQ(eighteenth.Run(CREATESCROBJECT), -1);
-    EXPECT_EQ(platform::GlobalLiveBlocks(), blocks);
+    EXPECT_EQ(base::GlobalLiveBlocks(), blocks);
     for (int i = 0; i < 17; ++i) EXPECT_EQ(Peek(static_cast<int16_t>(i)).Size, 42509);
 }
 
 TEST(ObjectsTest, CreationWithoutMemoryChangesNothing) {
     TaskThread first, second;
     first.Run(CREATESCROBJECT);
-    platform::GlobalFailNth(1);
+    base::GlobalFailNth(1);
     EXPECT_EQ(second.Run(CREATESCROBJECT), -1);
     EXPECT_TRUE(IsZero(Peek(1)));
-    EXPECT_EQ(frame::CurrentSlot(), 0);
+    EXPECT_EQ(objects::CurrentSlot(), 0);
     EXPECT_EQ(Peek(0).Loaded, 1);
     EXPECT_EQ(second.Run(CREATESCROBJECT), 1);
 }
@@ -96,8 +97,8 @@ TEST(ObjectsTest, SelectLoadsAnotherTasksObject) {
     TaskThread first, second, without;
     first.Run(CREATESCROBJECT);
     second.Run(CREATESCROBJECT);
-    uint16_t first_task = first.Run(platform::CurrentTask);
-    uint16_t second_task = second.Run(platform::CurrentTask);
+    uint16_t first_task = first.Run(base::CurrentTask);
+    uint16_t second_task = second.Run(base::CurrentTask);
     EXPECT_EQ(GETCURRENTSCRHANDLE(), second_task);
 
     EXPECT_EQ(without.Run([&] { return SELECTSCROBJECT(first_task); }), 1);
@@ -105,7 +106,7 @@ TEST(ObjectsTest, SelectLoadsAnotherTasksObject) {
     EXPECT_EQ(Peek(0).Loaded, 1);
     EXPECT_EQ(Peek(1).Loaded, 0);
 
-    uint16_t nobody = without.Run(platform::CurrentTask);
+    uint16_t nobody = without.Run(base::CurrentTask);
     EXPECT_EQ(SELECTSCROBJECT(nobody), 0);
     EXPECT_EQ(GETCURRENTSCRHANDLE(), first_task);
 }
@@ -124,15 +125,15 @@ TEST(ObjectsTest, EachTaskKeepsItsOwnStateAcrossSwaps) {
     });
     for (int round = 0; round < 3; ++round) {
         first.Run([] {
-            frame::SelectCallerObject();
-            EXPECT_EQ(vars::Count(frame::LoadedState().Symbols), 1);
-            EXPECT_EQ(vars::GetInt32(frame::LoadedState().Symbols, "A"), 1);
+            objects::SelectCallerObject();
+            EXPECT_EQ(vars::Count(objects::LoadedState().Symbols), 1);
+            EXPECT_EQ(vars::GetInt32(objects::LoadedState().Symbols, "A"), 1);
             EXPECT_EQ(SYMBOLSPACEUSED(), 39);
         });
         second.Run([] {
-            frame::SelectCallerObject();
-            EXPECT_EQ(vars::Count(frame::LoadedState().Symbols), 2);
-            EXPECT_FALSE(vars::Exists(frame::LoadedState().Symbols, "A"));
+            objects::SelectCallerObject();
+            EXPECT_EQ(vars::Count(objects::LoadedState().Symbols), 2);
+            EXPECT_FALSE(vars::Exists(objects::LoadedState().Symbols, "A"));
             EXPECT_EQ(SYMBOLSPACEUSED(), 78);
         });
     }
@@ -143,7 +144,7 @@ TEST(ObjectsTest, SecondCreationKeepsStoreAndAlphaModeButEmptiesTables) {
     task.Run([] {
         CREATESCROBJECT();
         AddInteger("KEPT", 5);
-        ScrObjectState& state = frame::LoadedState();
+        state::ScrObjectState& state = objects::LoadedState();
         state.LastKeywordIndex = 3;
         state.LastVarIndex = 2;
         state.AlphaMode = 1;
@@ -152,7 +153,7 @@ TEST(ObjectsTest, SecondCreationKeepsStoreAndAlphaModeButEmptiesTables) {
         EXPECT_EQ(+state.LastKeywordIndex, -1);
         EXPECT_EQ(+state.LastVarIndex, -1);
         EXPECT_EQ(+state.AlphaMode, 1);
-        EXPECT_STREQ(state.Delimiters, kDefaultDelimiters);
+        EXPECT_STREQ(state.Delimiters, state::kDefaultDelimiters);
         EXPECT_EQ(vars::GetInt32(state.Symbols, "KEPT"), 5);
         EXPECT_EQ(SYMBOLSPACEUSED(), 39);
     });
@@ -163,17 +164,17 @@ TEST(ObjectsTest, NewObjectStartsWithEmptyStoreAndTheLoadedAlphaMode) {
     first.Run([] {
         CREATESCROBJECT();
         AddInteger("A", 1);
-        frame::LoadedState().AlphaMode = 1;
+        objects::LoadedState().AlphaMode = 1;
     });
     second.Run([] {
         EXPECT_EQ(CREATESCROBJECT(), 1);
         EXPECT_EQ(SYMBOLSPACEUSED(), 0);
-        EXPECT_EQ(vars::Count(frame::LoadedState().Symbols), 0);
-        EXPECT_EQ(+frame::LoadedState().AlphaMode, 1);
+        EXPECT_EQ(vars::Count(objects::LoadedState().Symbols), 0);
+        EXPECT_EQ(+objects::LoadedState().AlphaMode, 1);
     });
     first.Run([] {
-        frame::SelectCallerObject();
-        EXPECT_EQ(vars::GetInt32(frame::LoadedState().Symbols, "A"), 1);
+        objects::SelectCallerObject();
+        EXPECT_EQ(vars::GetInt32(objects::LoadedState().Symbols, "A"), 1);
     });
 }
 
@@ -181,12 +182,12 @@ TEST(ObjectsTest, TaskWithoutObjectWorksOnTheLoadedOne) {
     TaskThread owner, stranger;
     owner.Run(CREATESCROBJECT);
     stranger.Run([] {
-        EXPECT_FALSE(frame::SelectCallerObject());
+        EXPECT_FALSE(objects::SelectCallerObject());
         AddInteger("SHARED", 9);
     });
     owner.Run([] {
-        frame::SelectCallerObject();
-        EXPECT_EQ(vars::GetInt32(frame::LoadedState().Symbols, "SHARED"), 9);
+        objects::SelectCallerObject();
+        EXPECT_EQ(vars::GetInt32(objects::LoadedState().Symbols, "SHARED"), 9);
     });
 }
 
@@ -222,8 +223,8 @@ TEST(ObjectsTest, DestructionFreesTheSlotAndDetaches) {
 
 TEST(ObjectsTest, DestructionReleasesTheObjectsStoreFromItsLatestState) {
     TaskThread first, second;
-    size_t heap_blocks = platform::HeapLiveBlocks();
-    size_t global_blocks = platform::GlobalLiveBlocks();
+    size_t heap_blocks = base::HeapLiveBlocks();
+    size_t global_blocks = base::GlobalLiveBlocks();
     first.Run([] {
         CREATESCROBJECT();
         for (int i = 0; i < 40; ++i) AddInteger(std::to_string(i).c_str(), i);
@@ -234,29 +235,29 @@ TEST(ObjectsTest, DestructionReleasesTheObjectsStoreFromItsLatestState) {
     });
     DESTROYSCROBJECT(0);  // swapped out: loaded, then released
     DESTROYSCROBJECT(1);
-    EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
-    EXPECT_EQ(platform::GlobalLiveBlocks(), global_blocks);
+    EXPECT_EQ(base::HeapLiveBlocks(), heap_blocks);
+    EXPECT_EQ(base::GlobalLiveBlocks(), global_blocks);
     // The detached working state keeps the emptied store of the last one.
-    EXPECT_EQ(vars::Count(frame::LoadedState().Symbols), 0);
-    EXPECT_EQ(vars::BytesUsed(frame::LoadedState().Symbols), 39);
+    EXPECT_EQ(vars::Count(objects::LoadedState().Symbols), 0);
+    EXPECT_EQ(vars::BytesUsed(objects::LoadedState().Symbols), 39);
 }
 
 TEST(ObjectsTest, CreationFromDetachedStateReleasesWhatItsStoreHolds) {
-    size_t heap_blocks = platform::HeapLiveBlocks();
+    size_t heap_blocks = base::HeapLiveBlocks();
     AddInteger("STRAY", 1);  // no object: the detached working state
     TaskThread task;
     task.Run([] {
         EXPECT_EQ(CREATESCROBJECT(), 0);
         EXPECT_EQ(SYMBOLSPACEUSED(), 0);
-        EXPECT_FALSE(vars::Exists(frame::LoadedState().Symbols, "STRAY"));
+        EXPECT_FALSE(vars::Exists(objects::LoadedState().Symbols, "STRAY"));
     });
-    EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
+    EXPECT_EQ(base::HeapLiveBlocks(), heap_blocks);
 }
 
 // Variables that a task without an object adds to the detached state are
 // released when an object is loaded over it: nothing could reach them after.
 TEST(ObjectsTest, LoadingAnObjectOverTheDetachedStateReleasesItsStore) {
-    size_t heap_blocks = platform::HeapLiveBlocks();
+    size_t heap_blocks = base::HeapLiveBlocks();
     TaskThread owner, second, stranger;
     owner.Run(CREATESCROBJECT);
     second.Run(CREATESCROBJECT);
@@ -265,11 +266,11 @@ TEST(ObjectsTest, LoadingAnObjectOverTheDetachedStateReleasesItsStore) {
         for (int i = 0; i < 20; ++i) AddInteger(("STRAY" + std::to_string(i)).c_str(), i);
     });
     owner.Run([] {
-        frame::SelectCallerObject();
-        EXPECT_FALSE(vars::Exists(frame::LoadedState().Symbols, "STRAY0"));
+        objects::SelectCallerObject();
+        EXPECT_FALSE(vars::Exists(objects::LoadedState().Symbols, "STRAY0"));
     });
     DESTROYSCROBJECT(0);
-    EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
+    EXPECT_EQ(base::HeapLiveBlocks(), heap_blocks);
 }
 
 TEST(ObjectsTest, PeekOutsideTheTableLeavesTheBufferAlone) {
@@ -283,8 +284,8 @@ TEST(ObjectsTest, PeekOutsideTheTableLeavesTheBufferAlone) {
 }
 
 TEST(ObjectsTest, CreateDestroyCyclesLeaveNothingBehind) {
-    size_t heap_blocks = platform::HeapLiveBlocks();
-    size_t global_blocks = platform::GlobalLiveBlocks();
+    size_t heap_blocks = base::HeapLiveBlocks();
+    size_t global_blocks = base::GlobalLiveBlocks();
     for (int cycle = 0; cycle < 50; ++cycle) {
         TaskThread task;
         task.Run([] {
@@ -293,8 +294,8 @@ TEST(ObjectsTest, CreateDestroyCyclesLeaveNothingBehind) {
             DESTROYSCROBJECT(index);
         });
     }
-    EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
-    EXPECT_EQ(platform::GlobalLiveBlocks(), global_blocks);
+    EXPECT_EQ(base::HeapLiveBlocks(), heap_blocks);
+    EXPECT_EQ(base::GlobalLiveBlocks(), global_blocks);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "frame/object_state.h"
-#include "frame/script_database.h"
-#include "platform/heap.h"
+#include "state/object_state.h"
+#include "objects/script_database.h"
+#include "base/heap.h"
 #include "rivevare/rivevare.h"
-#include "text/real6.h"
-#include "text/short_text.h"
+#include "real/real6.h"
+#include "base/short_text.h"
 #include "vars/symbol_store.h"
 
 namespace rivevare {
@@ -30,7 +30,7 @@ Outcome Evaluate(const std::string& expression) {
     std::memset(&result, 0xAB, sizeof result);
     std::int16_t code = 99;
     EVALEXPRESSION(&result, expression.c_str(), &code);
-    return {std::string(View(result)), code};
+    return {std::string(base::View(result)), code};
 }
 
 struct Case {
@@ -40,12 +40,12 @@ struct Case {
 };
 
 void CheckCases(const std::vector<Case>& cases) {
-    std::size_t blocks = platform::HeapLiveBlocks();
+    std::size_t blocks = base::HeapLiveBlocks();
     for (const Case& c : cases) {
         Outcome outcome = Evaluate(c.expression);
         EXPECT_EQ(outcome.text, c.text) << "'" << c.expression << "'";
         EXPECT_EQ(outcome.code, c.code) << "'" << c.expression << "'";
-        EXPECT_EQ(platform::HeapLiveBlocks(), blocks) << "'" << c.expression << "'";
+        EXPECT_EQ(base::HeapLiveBlocks(), blocks) << "'" << c.expression << "'";
     }
 }
 
@@ -169,15 +169,15 @@ protected:
         // What the variable calls never make: a string in the store, and a
         // numeric entry of a kind other than a plain variable.
         ShortText text{};
-        Assign(text, "abc");
-        vars::Add(frame::LoadedState().Symbols, "STR", vars::kKindVariable, vars::kStoreString, 0xD000, &text);
-        Real6 seven = FromInt32(7);
-        vars::Add(frame::LoadedState().Symbols, "OTHERKIND", 1, vars::kStoreReal, 0xD000, seven.bytes);
+        base::Assign(text, "abc");
+        vars::Add(objects::LoadedState().Symbols, "STR", state::kKindVariable, state::kStoreString, 0xD000, &text);
+        real::Real6 seven = real::FromInt32(7);
+        vars::Add(objects::LoadedState().Symbols, "OTHERKIND", 1, state::kStoreReal, 0xD000, seven.bytes);
     }
     void TearDown() override {
         ZAPVARIABLES();
-        platform::HeapResetKnobs();
-        EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
+        base::HeapResetKnobs();
+        EXPECT_EQ(base::HeapLiveBlocks(), 0u);
     }
 };
 
@@ -254,13 +254,13 @@ TEST(ArgumentCellTest, NoCellIsLeftWhenAnyAllocationFails) {
     const std::string expression = "ABS(SQRT(16), 2) + SIN(COS(0), 1, 2) + SQR(3)";
     const std::string plain = "SQR(ABS(-2)) + SQRT(SQR(3)) * PI";
     for (const std::string& text : {expression, plain}) {
-        std::size_t blocks = platform::HeapLiveBlocks();
+        std::size_t blocks = base::HeapLiveBlocks();
         Outcome outcome{};
         for (std::uint64_t n = 1; n < 100; ++n) {
-            platform::HeapFailNth(n);
+            base::HeapFailNth(n);
             outcome = Evaluate(text);
-            platform::HeapResetKnobs();
-            EXPECT_EQ(platform::HeapLiveBlocks(), blocks) << text << " failing allocation " << n;
+            base::HeapResetKnobs();
+            EXPECT_EQ(base::HeapLiveBlocks(), blocks) << text << " failing allocation " << n;
             if (outcome.code != 15) break;
             EXPECT_EQ(outcome.text, "Out of Memory");
         }
@@ -270,15 +270,15 @@ TEST(ArgumentCellTest, NoCellIsLeftWhenAnyAllocationFails) {
 }
 
 TEST(ArgumentCellTest, ABudgetThatHoldsTwoCellsStopsTheThird) {
-    std::size_t in_use = platform::HeapBytesInUse();
-    platform::HeapSetBudget(in_use + 2 * 16);
+    std::size_t in_use = base::HeapBytesInUse();
+    base::HeapSetBudget(in_use + 2 * 16);
     Outcome outcome = Evaluate("ABS(1, 2, 3)");
     EXPECT_EQ(outcome.code, 15);
     EXPECT_EQ(outcome.text, "Out of Memory");
     EXPECT_EQ(Evaluate("ABS(1, 2)").code, 3);
     EXPECT_EQ(Evaluate("ABS(ABS(-1))").text, "1");
-    platform::HeapResetKnobs();
-    EXPECT_EQ(platform::HeapBytesInUse(), in_use);
+    base::HeapResetKnobs();
+    EXPECT_EQ(base::HeapBytesInUse(), in_use);
 }
 
 // ---- Nesting at the limit, on a 64 KiB stack --------------------------------
@@ -348,7 +348,7 @@ TEST(NestingTest, TheDeepestTextsEvaluateOnA64KiBStack) {
         EXPECT_EQ(cases[i].text, expected[i].text) << expected[i].expression;
         EXPECT_EQ(cases[i].code, expected[i].code) << expected[i].expression;
     }
-    EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
+    EXPECT_EQ(base::HeapLiveBlocks(), 0u);
 }
 
 }  // namespace

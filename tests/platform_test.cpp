@@ -8,12 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/charset.h"
-#include "platform/global_memory.h"
-#include "platform/heap.h"
-#include "platform/task.h"
+#include "base/ansi.h"
+#include "base/global_memory.h"
+#include "base/heap.h"
+#include "base/task.h"
 
-namespace rivevare::platform {
+namespace rivevare::base {
 namespace {
 
 TEST(TaskTest, HandlesAreStablePerThreadAndDistinctBetweenLiveThreads) {
@@ -125,4 +125,4 @@ TEST(CharsetTest, LetterAndDigitClasses) {
 }
 
 }  // namespace
-}  // namespace rivevare::platform
+}  // namespace rivevare::base

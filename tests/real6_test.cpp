@@ -12,7 +12,7 @@
 #include <string>
 
 #include "support/real6_reference.h"
-#include "text/real6.h"
+#include "real/real6.h"
 
 namespace rivevare {
 namespace {
@@ -31,14 +31,14 @@ using testing::ReferenceRound;
 using testing::SameBytes;
 
 // significand * 2^exponent with the significand normalized.
-Real6 Make(bool negative, std::uint64_t significand, int exponent) {
+real::Real6 Make(bool negative, std::uint64_t significand, int exponent) {
     return PackReal(negative, exponent + 168, significand);
 }
 
 TEST(Real6Test, IntegersHaveTheirLayoutAndConvertExactly) {
     struct Case {
         std::int32_t value;
-        Real6 bytes;
+        real::Real6 bytes;
     };
     const Case cases[] = {
         {1, {{0x81, 0, 0, 0, 0, 0}}},
@@ -50,36 +50,36 @@ TEST(Real6Test, IntegersHaveTheirLayoutAndConvertExactly) {
         {0, {{0, 0, 0, 0, 0, 0}}},
     };
     for (const Case& c : cases) {
-        Real6 value = FromInt32(c.value);
+        real::Real6 value = real::FromInt32(c.value);
         EXPECT_TRUE(SameBytes(value, c.bytes)) << c.value << " gives " << Hex(value);
-        EXPECT_EQ(ToLongDouble(value), static_cast<long double>(c.value)) << c.value;
+        EXPECT_EQ(real::ToLongDouble(value), static_cast<long double>(c.value)) << c.value;
     }
 }
 
 TEST(Real6Test, ZerosAreEqualAndAlwaysMadePositive) {
-    const Real6 signed_zero{{0, 0x12, 0, 0, 0, 0x80}};
+    const real::Real6 signed_zero{{0, 0x12, 0, 0, 0, 0x80}};
     EXPECT_TRUE(IsZero(signed_zero));
     EXPECT_FALSE(IsNegative(signed_zero));
-    EXPECT_EQ(Compare(signed_zero, kRealZero), 0);
-    EXPECT_TRUE(SameBytes(Negate(signed_zero), kRealZero));
-    EXPECT_TRUE(SameBytes(Negate(kRealZero), kRealZero));
-    EXPECT_EQ(ToLongDouble(signed_zero), 0.0L);
+    EXPECT_EQ(Compare(signed_zero, real::kRealZero), 0);
+    EXPECT_TRUE(SameBytes(Negate(signed_zero), real::kRealZero));
+    EXPECT_TRUE(SameBytes(Negate(real::kRealZero), real::kRealZero));
+    EXPECT_EQ(real::ToLongDouble(signed_zero), 0.0L);
 
-    Real6 three = FromInt32(3);
-    EXPECT_TRUE(SameBytes(Subtract(three, three).value, kRealZero));
-    EXPECT_TRUE(SameBytes(Add(Negate(three), three).value, kRealZero));
-    EXPECT_TRUE(SameBytes(Multiply(Negate(three), signed_zero).value, kRealZero));
-    EXPECT_TRUE(SameBytes(Divide(signed_zero, Negate(three)).value, kRealZero));
-    EXPECT_TRUE(SameBytes(Add(signed_zero, signed_zero).value, kRealZero));
+    real::Real6 three = real::FromInt32(3);
+    EXPECT_TRUE(SameBytes(Subtract(three, three).value, real::kRealZero));
+    EXPECT_TRUE(SameBytes(Add(Negate(three), three).value, real::kRealZero));
+    EXPECT_TRUE(SameBytes(Multiply(Negate(three), signed_zero).value, real::kRealZero));
+    EXPECT_TRUE(SameBytes(Divide(signed_zero, Negate(three)).value, real::kRealZero));
+    EXPECT_TRUE(SameBytes(Add(signed_zero, signed_zero).value, real::kRealZero));
     EXPECT_TRUE(SameBytes(Add(signed_zero, three).value, three));
-    EXPECT_TRUE(SameBytes(FromLongDouble(-0.0L).value, kRealZero));
+    EXPECT_TRUE(SameBytes(real::FromLongDouble(-0.0L).value, real::kRealZero));
 }
 
 TEST(Real6Test, CompareOrdersBySignThenMagnitude) {
     // Ascending.
-    const Real6 order[] = {
-        Negate(kLargest), FromInt32(-3), FromInt32(-1), Negate(kSmallest), kRealZero,
-        kSmallest, Make(false, kHigh - 1, -40), FromInt32(1), Make(false, kLow + 1, -39), FromInt32(2), kLargest,
+    const real::Real6 order[] = {
+        Negate(kLargest), real::FromInt32(-3), real::FromInt32(-1), Negate(kSmallest), real::kRealZero,
+        kSmallest, Make(false, kHigh - 1, -40), real::FromInt32(1), Make(false, kLow + 1, -39), real::FromInt32(2), kLargest,
     };
     constexpr int kCount = sizeof order / sizeof order[0];
     for (int i = 0; i < kCount; ++i) {
@@ -88,23 +88,23 @@ TEST(Real6Test, CompareOrdersBySignThenMagnitude) {
             EXPECT_EQ(Compare(order[i], order[j]), expected) << i << " against " << j;
         }
     }
-    EXPECT_TRUE(IsNegative(FromInt32(-3)));
-    EXPECT_TRUE(SameBytes(Negate(FromInt32(-3)), FromInt32(3)));
+    EXPECT_TRUE(IsNegative(real::FromInt32(-3)));
+    EXPECT_TRUE(SameBytes(Negate(real::FromInt32(-3)), real::FromInt32(3)));
 }
 
 TEST(Real6Test, HalfwayCasesRoundAwayFromZero) {
     for (bool negative : {false, true}) {
-        Real6 one = FromInt32(negative ? -1 : 1);
-        Real6 half_unit = Make(negative, kLow, -79);     // 2^-40, half a unit of 1
-        Real6 below_half = Make(negative, kHigh - 1, -80);  // 2^-40 - 2^-80
+        real::Real6 one = real::FromInt32(negative ? -1 : 1);
+        real::Real6 half_unit = Make(negative, kLow, -79);     // 2^-40, half a unit of 1
+        real::Real6 below_half = Make(negative, kHigh - 1, -80);  // 2^-40 - 2^-80
         EXPECT_TRUE(SameBytes(Add(one, half_unit).value, Make(negative, kLow + 1, -39)));
         EXPECT_TRUE(SameBytes(Add(one, below_half).value, one));
         // 3 * (1 + 2^-39) = 3 + 3 * 2^-39: the units at 2 are 2^-38, so this is 3 + 1.5 units.
-        Real6 three = FromInt32(negative ? -3 : 3);
-        Real6 product = Multiply(three, Make(false, kLow + 1, -39)).value;
+        real::Real6 three = real::FromInt32(negative ? -3 : 3);
+        real::Real6 product = Multiply(three, Make(false, kLow + 1, -39)).value;
         EXPECT_TRUE(SameBytes(product, Make(negative, 3 * (kLow >> 1) + 2, -38))) << Hex(product);
         // The exact ...5 below a power of two carries into the next binade.
-        Real6 all_ones = Make(negative, kHigh - 1, -40);  // 1 - 2^-40
+        real::Real6 all_ones = Make(negative, kHigh - 1, -40);  // 1 - 2^-40
         EXPECT_TRUE(SameBytes(Add(all_ones, Make(negative, kLow, -80)).value, one));
     }
 }
@@ -118,67 +118,67 @@ TEST(Real6Test, FromLongDoubleRoundsTheWholeSignificandOnce) {
             long double sign = negative ? -1.0L : 1.0L;
             long double midpoint = sign * std::ldexp(static_cast<long double>(2 * significand + 1), exponent - 1);
             long double nudge = sign * std::ldexp(1.0L, exponent - 20);
-            Real6 expected_up = significand + 1 == kHigh ? Make(negative, kLow, exponent + 1)
+            real::Real6 expected_up = significand + 1 == kHigh ? Make(negative, kLow, exponent + 1)
                                                          : Make(negative, significand + 1, exponent);
-            EXPECT_TRUE(SameBytes(FromLongDouble(midpoint).value, expected_up)) << significand << " " << exponent;
-            EXPECT_TRUE(SameBytes(FromLongDouble(midpoint - nudge).value, Make(negative, significand, exponent)));
-            EXPECT_TRUE(SameBytes(FromLongDouble(midpoint + nudge).value, expected_up));
+            EXPECT_TRUE(SameBytes(real::FromLongDouble(midpoint).value, expected_up)) << significand << " " << exponent;
+            EXPECT_TRUE(SameBytes(real::FromLongDouble(midpoint - nudge).value, Make(negative, significand, exponent)));
+            EXPECT_TRUE(SameBytes(real::FromLongDouble(midpoint + nudge).value, expected_up));
         }
     }
 }
 
 TEST(Real6Test, TheEndsOfTheRange) {
     // Just below 2^-128 by less than half a unit of the binade below: up to the smallest.
-    EXPECT_TRUE(SameBytes(FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -41), -128)).value, kSmallest));
-    EXPECT_TRUE(SameBytes(FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -42), -128)).value, kSmallest));
-    RealResult below = FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -41) - std::ldexp(1.0L, -60), -128));
-    EXPECT_TRUE(SameBytes(below.value, kRealZero));
+    EXPECT_TRUE(SameBytes(real::FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -41), -128)).value, kSmallest));
+    EXPECT_TRUE(SameBytes(real::FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -42), -128)).value, kSmallest));
+    real::RealResult below = real::FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -41) - std::ldexp(1.0L, -60), -128));
+    EXPECT_TRUE(SameBytes(below.value, real::kRealZero));
     EXPECT_FALSE(below.overflow);
-    EXPECT_TRUE(SameBytes(FromLongDouble(std::numeric_limits<long double>::denorm_min()).value, kRealZero));
-    EXPECT_TRUE(SameBytes(Divide(kSmallest, FromInt32(2)).value, kRealZero));
-    EXPECT_TRUE(SameBytes(Multiply(Negate(kSmallest), Make(false, kHigh - 1, -40)).value, kRealZero));
-    EXPECT_TRUE(SameBytes(Divide(Negate(kSmallest), FromInt32(1)).value, Negate(kSmallest)));
-    EXPECT_EQ(ToLongDouble(kSmallest), std::ldexp(1.0L, -128));
+    EXPECT_TRUE(SameBytes(real::FromLongDouble(std::numeric_limits<long double>::denorm_min()).value, real::kRealZero));
+    EXPECT_TRUE(SameBytes(Divide(kSmallest, real::FromInt32(2)).value, real::kRealZero));
+    EXPECT_TRUE(SameBytes(Multiply(Negate(kSmallest), Make(false, kHigh - 1, -40)).value, real::kRealZero));
+    EXPECT_TRUE(SameBytes(Divide(Negate(kSmallest), real::FromInt32(1)).value, Negate(kSmallest)));
+    EXPECT_EQ(real::ToLongDouble(kSmallest), std::ldexp(1.0L, -128));
 
     // The largest is 2^127 - 2^87; 2^127 - 2^86 is halfway above it.
-    EXPECT_EQ(ToLongDouble(kLargest), std::ldexp(1.0L, 127) - std::ldexp(1.0L, 87));
-    EXPECT_TRUE(FromLongDouble(std::ldexp(1.0L, 127) - std::ldexp(1.0L, 86)).overflow);
-    RealResult top = FromLongDouble(std::ldexp(1.0L, 127) - std::ldexp(1.0L, 86) - std::ldexp(1.0L, 64));
+    EXPECT_EQ(real::ToLongDouble(kLargest), std::ldexp(1.0L, 127) - std::ldexp(1.0L, 87));
+    EXPECT_TRUE(real::FromLongDouble(std::ldexp(1.0L, 127) - std::ldexp(1.0L, 86)).overflow);
+    real::RealResult top = real::FromLongDouble(std::ldexp(1.0L, 127) - std::ldexp(1.0L, 86) - std::ldexp(1.0L, 64));
     EXPECT_FALSE(top.overflow);
     EXPECT_TRUE(SameBytes(top.value, kLargest));
     EXPECT_TRUE(Add(kLargest, Make(false, kLow, 86 - 39)).overflow);
     EXPECT_FALSE(Add(kLargest, Make(false, kHigh - 1, 85 - 39)).overflow);
     EXPECT_TRUE(Subtract(Negate(kLargest), kLargest).overflow);
-    EXPECT_TRUE(Multiply(kLargest, FromInt32(2)).overflow);
+    EXPECT_TRUE(Multiply(kLargest, real::FromInt32(2)).overflow);
     EXPECT_TRUE(Divide(kLargest, Make(false, kHigh - 1, -40)).overflow);
     EXPECT_TRUE(SameBytes(Subtract(kLargest, kSmallest).value, kLargest));
 
     for (long double special : {std::numeric_limits<long double>::infinity(),
                                 -std::numeric_limits<long double>::infinity(),
                                 std::numeric_limits<long double>::quiet_NaN()}) {
-        RealResult result = FromLongDouble(special);
+        real::RealResult result = real::FromLongDouble(special);
         EXPECT_TRUE(result.overflow);
-        EXPECT_TRUE(SameBytes(result.value, kRealZero));
+        EXPECT_TRUE(SameBytes(result.value, real::kRealZero));
     }
-    RealResult by_zero = Divide(FromInt32(5), kRealZero);
+    real::RealResult by_zero = Divide(real::FromInt32(5), real::kRealZero);
     EXPECT_TRUE(by_zero.overflow);
-    EXPECT_TRUE(SameBytes(by_zero.value, kRealZero));
-    EXPECT_TRUE(Divide(kRealZero, kRealZero).overflow);
+    EXPECT_TRUE(SameBytes(by_zero.value, real::kRealZero));
+    EXPECT_TRUE(Divide(real::kRealZero, real::kRealZero).overflow);
 }
 
 // The operations against exact sums, products and quotients of big integers.
 class Real6OperationsTest : public ::testing::Test {
 protected:
-    Real6 RandomReal() {
+    real::Real6 RandomReal() {
         std::uint64_t bits = random_();
         return PackReal((bits >> 63) != 0, static_cast<int>(1 + (bits >> 40) % 255), kLow | (bits & (kLow - 1)));
     }
 
     // A second operand: anywhere, near the first in scale, or close to it in value.
-    Real6 RandomPartner(Real6 a) {
+    real::Real6 RandomPartner(real::Real6 a) {
         std::uint64_t choice = random_() % 8;
-        if (choice == 0) return kRealZero;
-        Real6 b = RandomReal();
+        if (choice == 0) return real::kRealZero;
+        real::Real6 b = RandomReal();
         if (choice <= 2) return b;
         int exponent_byte = a.bytes[0] + static_cast<int>(random_() % 91) - 45;
         b.bytes[0] = static_cast<std::uint8_t>(std::clamp(exponent_byte, 1, 255));
@@ -190,8 +190,8 @@ protected:
         return b;
     }
 
-    static ReferenceResult ExactSum(Real6 a, Real6 b) {
-        if (IsZero(a)) return ReferenceResult{IsZero(b) ? kRealZero : b, false};
+    static ReferenceResult ExactSum(real::Real6 a, real::Real6 b) {
+        if (IsZero(a)) return ReferenceResult{IsZero(b) ? real::kRealZero : b, false};
         if (IsZero(b)) return ReferenceResult{a, false};
         ReferenceParts x = PartsOf(a);
         ReferenceParts y = PartsOf(b);
@@ -203,23 +203,23 @@ protected:
         return ReferenceRound(x.negative, left - right, 1, base);
     }
 
-    static ReferenceResult ExactProduct(Real6 a, Real6 b) {
-        if (IsZero(a) || IsZero(b)) return ReferenceResult{kRealZero, false};
+    static ReferenceResult ExactProduct(real::Real6 a, real::Real6 b) {
+        if (IsZero(a) || IsZero(b)) return ReferenceResult{real::kRealZero, false};
         ReferenceParts x = PartsOf(a);
         ReferenceParts y = PartsOf(b);
         return ReferenceRound(x.negative != y.negative, BigInteger(x.significand) * BigInteger(y.significand), 1,
                               x.exponent + y.exponent);
     }
 
-    static ReferenceResult ExactQuotient(Real6 a, Real6 b) {
-        if (IsZero(b)) return ReferenceResult{kRealZero, true};
-        if (IsZero(a)) return ReferenceResult{kRealZero, false};
+    static ReferenceResult ExactQuotient(real::Real6 a, real::Real6 b) {
+        if (IsZero(b)) return ReferenceResult{real::kRealZero, true};
+        if (IsZero(a)) return ReferenceResult{real::kRealZero, false};
         ReferenceParts x = PartsOf(a);
         ReferenceParts y = PartsOf(b);
         return ReferenceRound(x.negative != y.negative, x.significand, y.significand, x.exponent - y.exponent);
     }
 
-    static void Check(const char* operation, Real6 a, Real6 b, RealResult actual, ReferenceResult expected) {
+    static void Check(const char* operation, real::Real6 a, real::Real6 b, real::RealResult actual, ReferenceResult expected) {
         ASSERT_EQ(actual.overflow, expected.overflow) << operation << " " << Hex(a) << " , " << Hex(b);
         ASSERT_TRUE(SameBytes(actual.value, expected.value))
             << operation << " " << Hex(a) << " , " << Hex(b) << " gives " << Hex(actual.value) << " not "
@@ -235,9 +235,9 @@ protected:
 TEST_F(Real6OperationsTest, QuotientsNearHalfwayPoints) {
     int found = 0;
     for (int i = 0; i < 20000000 && found < 400; ++i) {
-        Real6 a = RandomReal();
-        Real6 b = RandomReal();
-        double quotient = static_cast<double>(ToLongDouble(a)) / static_cast<double>(ToLongDouble(b));
+        real::Real6 a = RandomReal();
+        real::Real6 b = RandomReal();
+        double quotient = static_cast<double>(real::ToLongDouble(a)) / static_cast<double>(real::ToLongDouble(b));
         if ((std::bit_cast<std::uint64_t>(quotient) & 0x1FFF) != 0x1000) continue;
         ++found;
         Check("divide", a, b, Divide(a, b), ExactQuotient(a, b));
@@ -248,8 +248,8 @@ TEST_F(Real6OperationsTest, QuotientsNearHalfwayPoints) {
 
 TEST_F(Real6OperationsTest, MatchExactArithmeticOnRandomOperands) {
     for (int i = 0; i < 150000; ++i) {
-        Real6 a = RandomReal();
-        Real6 b = RandomPartner(a);
+        real::Real6 a = RandomReal();
+        real::Real6 b = RandomPartner(a);
         if (i % 2 == 1) std::swap(a, b);
         Check("add", a, b, Add(a, b), ExactSum(a, b));
         Check("subtract", a, b, Subtract(a, b), ExactSum(a, Negate(b)));

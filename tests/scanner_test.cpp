@@ -9,17 +9,18 @@
 #include <utility>
 #include <vector>
 
-#include "frame/lifecycle.h"
-#include "frame/object_state.h"
-#include "frame/script_database.h"
+#include "objects/lifecycle.h"
+#include "state/object_state.h"
+#include "objects/script_database.h"
 #include "rivevare/rivevare.h"
-#include "text/char_set.h"
-#include "text/scanner.h"
+#include "state/result_buffer.h"
+#include "base/char_set.h"
+#include "words/scanner.h"
 
-namespace rivevare::text {
+namespace rivevare::words {
 namespace {
 
-const std::string kBlanks(kDefaultDelimiters);  // codes 1 to 32
+const std::string kBlanks(state::kDefaultDelimiters);  // codes 1 to 32
 
 using Scan = std::pair<std::string, int16_t>;  // a word and the position after it
 
@@ -29,7 +30,7 @@ std::vector<Scan> ScanAll(std::string_view line, std::string_view delimiters, bo
     std::vector<Scan> scans;
     int16_t pos = start;
     for (std::size_t guard = 0; guard <= line.size() + 1; ++guard) {
-        std::string_view word = ScanWord(frame::LoadedScript(), pos, line, delimiters, token_mode);
+        std::string_view word = ScanWord(objects::LoadedScript(), pos, line, delimiters, token_mode);
         scans.emplace_back(std::string(word), pos);
         if (pos == -1) break;
     }
@@ -38,11 +39,11 @@ std::vector<Scan> ScanAll(std::string_view line, std::string_view delimiters, bo
 
 class ScannerTest : public ::testing::Test {
 protected:
-    void SetUp() override { frame::EnsureStarted(); }
+    void SetUp() override { objects::EnsureStarted(); }
 };
 
 TEST(CharSetTest, CodeKIsBitKMod8OfByteKDiv8) {
-    auto bytes = std::bit_cast<std::array<std::uint8_t, 32>>(CharSet::Of("A\xFF"));
+    auto bytes = std::bit_cast<std::array<std::uint8_t, 32>>(base::CharSet::Of("A\xFF"));
     std::array<std::uint8_t, 32> expected{};
     expected[65 / 8] = 1 << (65 % 8);
     expected[31] = 0x80;
@@ -102,7 +103,7 @@ TEST_F(ScannerTest, WordsAndPositions) {
         {"operator delimiter in token mode", "x+y", "+", true, false, 0, {{"x", 1}, {"", -1}}},
     };
     for (const ScanCase& c : cases) {
-        frame::LoadedState().AlphaMode = c.alpha_mode ? 1 : 0;
+        objects::LoadedState().AlphaMode = c.alpha_mode ? 1 : 0;
         EXPECT_EQ(ScanAll(c.line, c.delimiters, c.token_mode, c.start), c.scans) << c.name;
     }
 }
@@ -129,7 +130,7 @@ TEST_F(ScannerTest, ReusedSetsFollowDelimitersAndModes) {
         {" ", false, 0, {{"ab,c", 4}, {"d+e", 8}, {"", -1}}},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        frame::LoadedState().AlphaMode = steps[i].alpha_mode;
+        objects::LoadedState().AlphaMode = steps[i].alpha_mode;
         EXPECT_EQ(ScanAll(line, steps[i].delimiters, steps[i].token_mode), steps[i].scans) << "step " << i;
     }
 }
@@ -137,15 +138,15 @@ TEST_F(ScannerTest, ReusedSetsFollowDelimitersAndModes) {
 TEST_F(ScannerTest, LinesUpTo32767CharactersAreScanned) {
     std::string line(32767, 'w');
     int16_t pos = 0;
-    std::string_view word = ScanWord(frame::LoadedScript(), pos, line, kBlanks, false);
+    std::string_view word = ScanWord(objects::LoadedScript(), pos, line, kBlanks, false);
     EXPECT_EQ(word.size(), 32767u);
     EXPECT_EQ(pos, 32767);
-    EXPECT_EQ(ScanWord(frame::LoadedScript(), pos, line, kBlanks, false), "");
+    EXPECT_EQ(ScanWord(objects::LoadedScript(), pos, line, kBlanks, false), "");
     EXPECT_EQ(pos, -1);
 
     line.push_back('w');
     pos = 0;
-    EXPECT_EQ(ScanWord(frame::LoadedScript(), pos, line, kBlanks, false), "");
+    EXPECT_EQ(ScanWord(objects::LoadedScript(), pos, line, kBlanks, false), "");
     EXPECT_EQ(pos, -1);
 }
 
@@ -155,29 +156,29 @@ TEST_F(ScannerTest, BoundedLineReadsEnoughToRefuse) {
     EXPECT_EQ(BoundedLine("LET A"), "LET A");
     EXPECT_EQ(BoundedLine(nullptr), "");
     int16_t pos = 0;
-    EXPECT_EQ(ScanWord(frame::LoadedScript(), pos, BoundedLine(huge.c_str()), kBlanks, true), "");
+    EXPECT_EQ(ScanWord(objects::LoadedScript(), pos, BoundedLine(huge.c_str()), kBlanks, true), "");
     EXPECT_EQ(pos, -1);
 }
 
 TEST_F(ScannerTest, TheWordLivesInTheResultBufferUntilTheNextScan) {
     int16_t pos = 0;
-    std::string_view word = ScanWord(frame::LoadedScript(), pos, "first second", kBlanks, false);
-    char* buffer = frame::ResultBuffer();
+    std::string_view word = ScanWord(objects::LoadedScript(), pos, "first second", kBlanks, false);
+    char* buffer = state::ResultBuffer();
     EXPECT_EQ(word.data(), buffer);
     EXPECT_STREQ(buffer, "first");
 
     // Every scan empties the buffer first, also one that finds nothing.
     pos = -1;
-    ScanWord(frame::LoadedScript(), pos, "first second", kBlanks, false);
+    ScanWord(objects::LoadedScript(), pos, "first second", kBlanks, false);
     EXPECT_STREQ(buffer, "");
 }
 
 TEST_F(ScannerTest, AfterUnloadThereIsNoWord) {
     WEP(0);
     int16_t pos = 0;
-    EXPECT_EQ(ScanWord(frame::LoadedScript(), pos, "LET A", kBlanks, true), "");
+    EXPECT_EQ(ScanWord(objects::LoadedScript(), pos, "LET A", kBlanks, true), "");
     EXPECT_EQ(pos, -1);
 }
 
 }  // namespace
-}  // namespace rivevare::text
+}  // namespace rivevare::words

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/global_memory.h"
-#include "platform/heap.h"
+#include "base/global_memory.h"
+#include "base/heap.h"
 #include "rivevare/rivevare.h"
 
 namespace rivevare {
@@ -148,8 +148,8 @@ void Churn(int n, const std::atomic<bool>& stop, Findings& findings) {
 }
 
 TEST(StressTest, SixteenTasksSeeOnlyTheirOwnObjectsWhileOthersComeAndGo) {
-    size_t heap_blocks = platform::HeapLiveBlocks();
-    size_t global_blocks = platform::GlobalLiveBlocks();
+    size_t heap_blocks = base::HeapLiveBlocks();
+    size_t global_blocks = base::GlobalLiveBlocks();
     Findings findings;
     std::barrier start(kWorkers + 1);
     std::atomic<bool> stop{false};
@@ -172,8 +172,8 @@ TEST(StressTest, SixteenTasksSeeOnlyTheirOwnObjectsWhileOthersComeAndGo) {
     for (auto& churner : churners) churner.join();
 
     EXPECT_FALSE(findings.failed()) << findings.first();
-    EXPECT_EQ(platform::HeapLiveBlocks(), heap_blocks);
-    EXPECT_EQ(platform::GlobalLiveBlocks(), global_blocks);
+    EXPECT_EQ(base::HeapLiveBlocks(), heap_blocks);
+    EXPECT_EQ(base::GlobalLiveBlocks(), global_blocks);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/heap.h"
+#include "base/heap.h"
 #include "vars/symbol_store.h"
 
 namespace rivevare::vars {
@@ -15,19 +15,19 @@ class SymbolStoreTest : public ::testing::Test {
 protected:
     void TearDown() override {
         Clear(store);
-        platform::HeapResetKnobs();
-        EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
+        base::HeapResetKnobs();
+        EXPECT_EQ(base::HeapLiveBlocks(), 0u);
     }
     int AddInt(std::string_view name, int32_t value) {
-        return Add(store, name, kKindVariable, kStoreInteger, kFlagsVariable, &value);
+        return Add(store, name, state::kKindVariable, state::kStoreInteger, state::kFlagsVariable, &value);
     }
-    int AddReal(std::string_view name, Real6 value) {
-        return Add(store, name, kKindVariable, kStoreReal, kFlagsVariable, value.bytes);
+    int AddReal(std::string_view name, real::Real6 value) {
+        return Add(store, name, state::kKindVariable, state::kStoreReal, state::kFlagsVariable, value.bytes);
     }
-    SymbolStore store{};
+    state::SymbolStore store{};
 };
 
-constexpr Real6 kOneAndHalf{{0x81, 0, 0, 0, 0, 0x40}};
+constexpr real::Real6 kOneAndHalf{{0x81, 0, 0, 0, 0, 0x40}};
 
 TEST_F(SymbolStoreTest, AddsInOrderAndCountsBytes) {
     EXPECT_EQ(AddInt("first", 1), 1);
@@ -37,23 +37,23 @@ TEST_F(SymbolStoreTest, AddsInOrderAndCountsBytes) {
     EXPECT_EQ(Count(store), 2);
     EXPECT_EQ(BytesUsed(store), 80);
 
-    EXPECT_EQ(View(NodeAt(store, 1)->Name), "FIRST");
-    EXPECT_EQ(View(NodeAt(store, 2)->Name), "SECOND");
+    EXPECT_EQ(base::View(NodeAt(store, 1)->Name), "FIRST");
+    EXPECT_EQ(base::View(NodeAt(store, 2)->Name), "SECOND");
     EXPECT_EQ(+store.FoundPos, 2);
     EXPECT_EQ(NodeAt(store, 0), nullptr);
     EXPECT_EQ(+store.FoundPos, -1);
     EXPECT_EQ(FoundValue(store), nullptr);
     EXPECT_EQ(NodeAt(store, 3), nullptr);
-    EXPECT_EQ(static_cast<SymbolNode*>(store.Head->Next), static_cast<SymbolNode*>(store.Tail));
-    EXPECT_EQ(static_cast<SymbolNode*>(store.Tail->Prev), static_cast<SymbolNode*>(store.Head));
+    EXPECT_EQ(static_cast<state::SymbolNode*>(store.Head->Next), static_cast<state::SymbolNode*>(store.Tail));
+    EXPECT_EQ(static_cast<state::SymbolNode*>(store.Tail->Prev), static_cast<state::SymbolNode*>(store.Head));
 }
 
 TEST_F(SymbolStoreTest, StringBlocksTakeTheirFlagWordsSize) {
     ShortText abc{};
-    Assign(abc, "abc");
-    EXPECT_EQ(Add(store, "S1", kKindVariable, kStoreString, 0xD000, &abc), 1);
+    base::Assign(abc, "abc");
+    EXPECT_EQ(Add(store, "S1", state::kKindVariable, state::kStoreString, 0xD000, &abc), 1);
     EXPECT_EQ(BytesUsed(store), 291);
-    EXPECT_EQ(Add(store, "S2", kKindVariable, kStoreString, 0xE000, &abc), 2);
+    EXPECT_EQ(Add(store, "S2", state::kKindVariable, state::kStoreString, 0xE000, &abc), 2);
     EXPECT_EQ(BytesUsed(store), 291 + 39);
     EXPECT_EQ(+Find(store, "S2")->ValueSize, 4);
     EXPECT_EQ(std::memcmp(FoundValue(store), "\x03" "abc", 4), 0);
@@ -64,14 +64,14 @@ TEST_F(SymbolStoreTest, NamesAreCutUpperCasedAndCompareWhole) {
     EXPECT_NE(Find(store, "ABCDEFGHIJKLMNOPQRST"), nullptr);
     EXPECT_EQ(Find(store, "abcdefghijklmno"), nullptr);
     AddInt("\xE9t\xE9", 3);  // accented letters upper-case as well
-    EXPECT_EQ(View(Find(store, "\xC9T\xC9")->Name), "\xC9T\xC9");
+    EXPECT_EQ(base::View(Find(store, "\xC9T\xC9")->Name), "\xC9T\xC9");
 }
 
 TEST_F(SymbolStoreTest, EmptyNamesAreAddedButNeverFound) {
     EXPECT_EQ(AddInt("", 1), 1);
     EXPECT_EQ(AddInt("", 2), 2);
     EXPECT_EQ(Find(store, ""), nullptr);
-    SymbolNode* second = NodeAt(store, 2);
+    state::SymbolNode* second = NodeAt(store, 2);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(+second->Name.length, 0);
 }
@@ -83,7 +83,7 @@ TEST_F(SymbolStoreTest, TypedReadsAndWrites) {
     EXPECT_EQ(+store.LastError, 0);
     EXPECT_EQ(std::memcmp(GetReal(store, "r").bytes, kOneAndHalf.bytes, 6), 0);
 
-    Real6 wrong = GetReal(store, "I");
+    real::Real6 wrong = GetReal(store, "I");
     EXPECT_EQ(wrong.bytes[0], 0);
     EXPECT_EQ(+store.LastError, -3);
     store.LastError = 0;
@@ -102,8 +102,8 @@ TEST_F(SymbolStoreTest, TypedReadsAndWrites) {
 TEST_F(SymbolStoreTest, TypeAndKindQueriesLeaveTheCacheOnTheName) {
     AddInt("A", 1);
     AddReal("B", kOneAndHalf);
-    EXPECT_EQ(ValueTypeOf(store, "b"), kStoreReal);
-    EXPECT_EQ(KindOf(store, "b"), kKindVariable);
+    EXPECT_EQ(ValueTypeOf(store, "b"), state::kStoreReal);
+    EXPECT_EQ(KindOf(store, "b"), state::kKindVariable);
     EXPECT_EQ(FoundValue(store), static_cast<uint8_t*>(Find(store, "B")->Value));
     EXPECT_EQ(+store.FoundPos, 2);
     EXPECT_EQ(ValueTypeOf(store, "C"), 0);
@@ -124,7 +124,7 @@ TEST_F(SymbolStoreTest, ClearReleasesNodesButKeepsByteCount) {
     EXPECT_EQ(AddInt("A", 2), 1);
     EXPECT_EQ(BytesUsed(store), 78);
 
-    SymbolStore empty{};
+    state::SymbolStore empty{};
     empty.LastError = -3;
     Clear(empty);
     EXPECT_EQ(+empty.LastError, -3);
@@ -141,23 +141,23 @@ TEST_F(SymbolStoreTest, LargeStoresFindEveryNameAtItsPosition) {
     }
     EXPECT_EQ(Find(store, "V5000"), nullptr);
     EXPECT_EQ(AddInt("V42", 0), -2);
-    EXPECT_EQ(View(NodeAt(store, 4321)->Name), "V4320");
+    EXPECT_EQ(base::View(NodeAt(store, 4321)->Name), "V4320");
 }
 
 TEST_F(SymbolStoreTest, ShortMemoryRefusesBeforeAnythingChanges) {
     AddInt("A", 1);
-    platform::HeapSetBudget(platform::HeapBytesInUse() + 38);  // one byte short of 4 + 35
+    base::HeapSetBudget(base::HeapBytesInUse() + 38);  // one byte short of 4 + 35
     EXPECT_EQ(AddInt("B", 2), -1);
     EXPECT_EQ(AddInt("A", 2), -1);  // the memory test comes before the duplicate test
     EXPECT_EQ(Count(store), 1);
     EXPECT_EQ(BytesUsed(store), 39);
 
-    platform::HeapResetKnobs();
+    base::HeapResetKnobs();
     for (uint64_t n = 1; n <= 2; ++n) {
-        platform::HeapFailNth(n);
-        size_t blocks = platform::HeapLiveBlocks();
+        base::HeapFailNth(n);
+        size_t blocks = base::HeapLiveBlocks();
         EXPECT_EQ(AddInt("B", 2), -1);
-        EXPECT_EQ(platform::HeapLiveBlocks(), blocks);
+        EXPECT_EQ(base::HeapLiveBlocks(), blocks);
         EXPECT_EQ(Count(store), 1);
         EXPECT_EQ(BytesUsed(store), 39);
     }
@@ -165,7 +165,7 @@ TEST_F(SymbolStoreTest, ShortMemoryRefusesBeforeAnythingChanges) {
 
 TEST_F(SymbolStoreTest, AStoreWhoseIndexCannotBeHadIsWalked) {
     for (int i = 0; i < 15; ++i) AddInt("V" + std::to_string(i), i);
-    platform::HeapFailNth(3);  // node, value, then the index itself
+    base::HeapFailNth(3);  // node, value, then the index itself
     EXPECT_EQ(AddInt("V15", 15), 16);
     EXPECT_EQ(static_cast<SymbolIndex*>(store.Index), nullptr);
     for (int i = 16; i < 100; ++i) AddInt("V" + std::to_string(i), i);

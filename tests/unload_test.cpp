@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "frame/lifecycle.h"
-#include "platform/global_memory.h"
-#include "platform/heap.h"
+#include "objects/lifecycle.h"
+#include "base/global_memory.h"
+#include "base/heap.h"
 #include "rivevare/rivevare.h"
+#include "state/result_buffer.h"
 #include "support/task_thread.h"
 #include "vars/symbol_store.h"
-#include "frame/object_state.h"
-#include "frame/script_database.h"
+#include "state/object_state.h"
+#include "objects/script_database.h"
 
 namespace rivevare {
 namespace {
@@ -25,16 +26,16 @@ TEST(UnloadTest, DestroysEveryObjectAndReleasesEverything) {
         tasks.back()->Run([i] {
             CREATESCROBJECT();
             int32_t value = i;
-            vars::Add(frame::LoadedState().Symbols, "V", vars::kKindVariable, vars::kStoreInteger,
-                      vars::kFlagsVariable, &value);
+            vars::Add(objects::LoadedState().Symbols, "V", state::kKindVariable, state::kStoreInteger,
+                      state::kFlagsVariable, &value);
         });
     }
-    EXPECT_NE(frame::ResultBuffer(), nullptr);
-    EXPECT_EQ(platform::GlobalLiveBlocks(), 6u);  // five saved states, the result buffer
+    EXPECT_NE(state::ResultBuffer(), nullptr);
+    EXPECT_EQ(base::GlobalLiveBlocks(), 6u);  // five saved states, the result buffer
     EXPECT_EQ(WEP(0), 1);
-    EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
-    EXPECT_EQ(platform::GlobalLiveBlocks(), 0u);
-    EXPECT_EQ(frame::ResultBuffer(), nullptr);
+    EXPECT_EQ(base::HeapLiveBlocks(), 0u);
+    EXPECT_EQ(base::GlobalLiveBlocks(), 0u);
+    EXPECT_EQ(state::ResultBuffer(), nullptr);
     for (int16_t i = 0; i < 17; ++i) {
         ScrObjectSlot slot;
         PEEKSCRIPTDATABASE(i, &slot);
@@ -42,7 +43,7 @@ TEST(UnloadTest, DestroysEveryObjectAndReleasesEverything) {
     }
     EXPECT_EQ(GETCURRENTSCRHANDLE(), -1);
     EXPECT_EQ(WEP(0), 1);  // a second run does nothing
-    EXPECT_EQ(platform::GlobalLiveBlocks(), 0u);
+    EXPECT_EQ(base::GlobalLiveBlocks(), 0u);
 }
 
 // A host may unload and go on: the next call finds the library as it was
@@ -64,8 +65,8 @@ TEST(UnloadTest, TheNextCallStartsAfresh) {
 
     EXPECT_EQ(KEYWORDCOUNT(), 0);
     EXPECT_EQ(VARIABLECOUNT(), 0);
-    EXPECT_EQ(frame::LoadedState().AlphaMode, 0);
-    EXPECT_EQ(+frame::LoadedState().Keywords[0].Name.length, 0);
+    EXPECT_EQ(objects::LoadedState().AlphaMode, 0);
+    EXPECT_EQ(+objects::LoadedState().Keywords[0].Name.length, 0);
     EXPECT_EQ(GETCURRENTSCRHANDLE(), -1);
     ShortText token;
     int16_t pos = 0;
@@ -87,11 +88,11 @@ TEST(UnloadTest, TheNextCallStartsAfresh) {
 TEST(UnloadTest, ReleasesWhatTheDetachedStateHeld) {
     for (int i = 0; i < 20; ++i) {
         int32_t value = i;
-        vars::Add(frame::LoadedState().Symbols, ("STRAY" + std::to_string(i)).c_str(), vars::kKindVariable,
-                  vars::kStoreInteger, vars::kFlagsVariable, &value);
+        vars::Add(objects::LoadedState().Symbols, ("STRAY" + std::to_string(i)).c_str(), state::kKindVariable,
+                  state::kStoreInteger, state::kFlagsVariable, &value);
     }
     EXPECT_EQ(WEP(0), 1);
-    EXPECT_EQ(platform::HeapLiveBlocks(), 0u);
+    EXPECT_EQ(base::HeapLiveBlocks(), 0u);
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "platform/heap.h"
+#include "base/heap.h"
 #include "rivevare/rivevare.h"
+#include "vars/symbol_store.h"
 #include "support/task_thread.h"
-#include "frame/script_database.h"
+#include "objects/script_database.h"
 #include "vars/variables.h"
 
 namespace rivevare {
@@ -133,7 +134,7 @@ TEST_F(VariablesTest, GetOfUnknownAndOverlongNames) {
     EXPECT_EQ(overlong.type, -4);
     EXPECT_EQ(SETVARIABLE("abcdefghijklmnopq", "x"), -4);
     // Inside the library a longer name finds the variable of its first 16.
-    EXPECT_EQ(vars::FindVariable(frame::LoadedScript(), "ABCDEFGHIJKLMNOPQRSTU"), 0);
+    EXPECT_EQ(vars::FindVariable(objects::LoadedScript(), "ABCDEFGHIJKLMNOPQRSTU"), 0);
 }
 
 TEST_F(VariablesTest, SetGivesTheTypeOrRefuses) {
@@ -220,11 +221,11 @@ TEST_F(VariablesTest, NullValuesAreEmptyTexts) {
 }
 
 TEST_F(VariablesTest, ShortMemoryAddsNoNumberAndSaysSo) {
-    platform::HeapSetBudget(platform::HeapBytesInUse() + 10);
+    base::HeapSetBudget(base::HeapBytesInUse() + 10);
     EXPECT_EQ(ADDVARIABLE("I", 2, "1"), -1);
     EXPECT_EQ(ADDVARIABLE("R", 3, "1"), -1);
     EXPECT_EQ(ADDVARIABLE("T", 0, "text"), 0);  // the table needs no memory
-    platform::HeapResetKnobs();
+    base::HeapResetKnobs();
     EXPECT_EQ(VARIABLECOUNT(), 1);
     EXPECT_EQ(Get("I").type, -1);
     EXPECT_EQ(SYMBOLSPACEUSED(), 0);

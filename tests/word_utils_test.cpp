@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "frame/object_state.h"
-#include "frame/script_database.h"
-#include "platform/global_memory.h"
-#include "platform/heap.h"
+#include "state/object_state.h"
+#include "objects/script_database.h"
+#include "base/global_memory.h"
+#include "base/heap.h"
 #include "rivevare/rivevare.h"
 #include "support/task_thread.h"
-#include "text/scanner.h"
+#include "words/scanner.h"
 
 namespace rivevare {
 namespace {
 
-const std::string kBlanks(kDefaultDelimiters);  // codes 1 to 32
+const std::string kBlanks(state::kDefaultDelimiters);  // codes 1 to 32
 
 // A caller's buffer of size bytes and guard bytes after it, every byte
 // starting as kFill, so that any write past size, or any write where none
@@ -249,7 +249,7 @@ TEST(WordCountTest, CountsOnThePackedLine) {
         {"other white space is not packed", "a\r\nb", " ", false, 1},
     };
     for (const CountCase& c : cases) {
-        frame::LoadedState().AlphaMode = c.alpha_mode ? 1 : 0;
+        objects::LoadedState().AlphaMode = c.alpha_mode ? 1 : 0;
         EXPECT_EQ(WORDCOUNT(c.line.c_str(), c.delimiters.c_str()), c.count) << c.name;
     }
     EXPECT_EQ(WORDCOUNT(nullptr, " "), 0);
@@ -262,13 +262,13 @@ int16_t CountByPackingACopy(const std::string& line, const std::string& delimite
     copy.push_back('\0');
     char* text = copy.data();
     PACKSPACES(&text);
-    std::string_view packed = text::BoundedLine(text);
+    std::string_view packed = words::BoundedLine(text);
     int16_t pos = 0;
     int16_t count = 0;
-    text::ScanWord(frame::LoadedScript(), pos, packed, delimiters, false);
+    words::ScanWord(objects::LoadedScript(), pos, packed, delimiters, false);
     while (pos != -1) {
         ++count;
-        text::ScanWord(frame::LoadedScript(), pos, packed, delimiters, false);
+        words::ScanWord(objects::LoadedScript(), pos, packed, delimiters, false);
     }
     return count;
 }
@@ -296,19 +296,19 @@ TEST(WordCountTest, TheLimitAppliesToThePackedLength) {
 }
 
 TEST(WordCountTest, NeedsNoMemory) {
-    void* block = platform::HeapAlloc(16);
-    platform::HeapSetBudget(platform::HeapBytesInUse());
-    ASSERT_EQ(platform::HeapLargestFree(), 0u);
-    uint64_t allocations = platform::HeapAllocationCount();
+    void* block = base::HeapAlloc(16);
+    base::HeapSetBudget(base::HeapBytesInUse());
+    ASSERT_EQ(base::HeapLargestFree(), 0u);
+    uint64_t allocations = base::HeapAllocationCount();
 
     EXPECT_EQ(WORDCOUNT("a\tb c", " "), 3);
     EXPECT_EQ(LOCATEWORD(2, "alpha beta", " "), 7);
     Dest dest(8);
     EXPECT_EQ(GETWORDAT(2, "alpha beta", " ", dest.Ref(), dest.Size()), 4);
-    EXPECT_EQ(platform::HeapAllocationCount(), allocations);
+    EXPECT_EQ(base::HeapAllocationCount(), allocations);
 
-    platform::HeapResetKnobs();
-    platform::HeapFree(block, 16);
+    base::HeapResetKnobs();
+    base::HeapFree(block, 16);
 }
 
 TEST(WordCountTest, MatchesPackingACopyAndScanning) {
@@ -320,9 +320,9 @@ TEST(WordCountTest, MatchesPackingACopyAndScanning) {
         for (char& c : line) c = pick();
         std::string delimiters(random() % 4, ' ');
         for (char& c : delimiters) c = pick();
-        frame::LoadedState().AlphaMode = random() % 2;
+        objects::LoadedState().AlphaMode = random() % 2;
         ASSERT_EQ(WORDCOUNT(line.c_str(), delimiters.c_str()), CountByPackingACopy(line, delimiters))
-            << "line \"" << line << "\" delimiters \"" << delimiters << "\" alpha " << +frame::LoadedState().AlphaMode;
+            << "line \"" << line << "\" delimiters \"" << delimiters << "\" alpha " << +objects::LoadedState().AlphaMode;
     }
 }
 
@@ -402,11 +402,11 @@ TEST(WordUtilitiesTest, WorkOnTheCallersObject) {
     testing::TaskThread alpha_task, plain_task;
     alpha_task.Run([] {
         CREATESCROBJECT();
-        frame::LoadedState().AlphaMode = 1;
+        objects::LoadedState().AlphaMode = 1;
     });
     plain_task.Run([] {
         CREATESCROBJECT();  // takes over the loaded flag
-        frame::LoadedState().AlphaMode = 0;
+        objects::LoadedState().AlphaMode = 0;
     });
     auto calls = [] {
         Dest dest(16);
@@ -423,7 +423,7 @@ TEST(WordUtilitiesTest, WorkOnTheCallersObject) {
 // WEP) leaves the calls that fill it nothing to write through.
 TEST(WordUtilitiesTest, WithoutTheResultBufferTheyGiveEmptyTexts) {
     WEP(0);
-    platform::GlobalFailNth(1);
+    base::GlobalFailNth(1);
     Dest dest(16);
     int16_t pos = 0;
     EXPECT_EQ(PARSESTR(&pos, "abc", " ", dest.Ref(), dest.Size()), 1);

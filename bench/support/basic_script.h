@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "frame/object_state.h"
+#include "state/object_state.h"
 
 namespace rivevare::bench {
 
@@ -60,7 +60,7 @@ inline std::size_t TableSplit(const std::vector<std::string>& lines) {
     static const std::array<std::uint8_t, 256> classes = [] {
         std::array<std::uint8_t, 256> table{};
         for (int code = 1; code <= 32; ++code) table[code] = 1;
-        for (char c : kDefaultOperators) table[static_cast<unsigned char>(c)] = 2;
+        for (char c : state::kDefaultOperators) table[static_cast<unsigned char>(c)] = 2;
         return table;
     }();
     auto class_of = [](char c) { return classes[static_cast<unsigned char>(c)]; };

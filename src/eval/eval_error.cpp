@@ -3,7 +3,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "text/short_text.h"
+#include "base/short_text.h"
 
 namespace rivevare::eval {
 
@@ -46,7 +46,7 @@ std::string_view BaseMessage(std::int16_t code) {
 
 // Appends part to text as far as 255 characters allow.
 void Append(ShortText& text, std::string_view part) {
-    std::size_t room = kMaxShortText - text.length;
+    std::size_t room = base::kMaxShortText - text.length;
     std::size_t length = part.size() < room ? part.size() : room;
     std::memcpy(text.chars + text.length, part.data(), length);
     text.length = static_cast<std::uint8_t>(text.length + length);
@@ -59,24 +59,24 @@ void RaiseEvalError(std::string_view detail, std::int16_t code) noexcept {
     state.code = code;
     state.pending = 1;
     if (code == kErrorComposed && !detail.empty()) {
-        Assign(state.message, detail);
+        base::Assign(state.message, detail);
         return;
     }
-    Assign(state.message, BaseMessage(code));
+    base::Assign(state.message, BaseMessage(code));
     if (code == kErrorComposed || detail.empty()) return;
     Append(state.message, " [");
     Append(state.message, detail);
     Append(state.message, "]");
-    if (state.message.length < kMaxShortText) state.message.chars[state.message.length] = '\0';
+    if (state.message.length < base::kMaxShortText) state.message.chars[state.message.length] = '\0';
 }
 
 void TakeEvalError(ShortText& message, std::int16_t& code) noexcept {
     EvalErrorState& state = eval_error_state;
     if (state.pending == 0) {
-        Assign(message, kNoError);
+        base::Assign(message, kNoError);
         return;
     }
-    Assign(message, View(state.message));
+    base::Assign(message, base::View(state.message));
     code = state.code;
     DropEvalError();
 }

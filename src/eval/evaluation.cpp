@@ -2,9 +2,9 @@
 
 #include "eval/eval_error.h"
 #include "eval/parser.h"
-#include "frame/limits.h"
-#include "text/number_text.h"
-#include "text/short_text.h"
+#include "base/limits.h"
+#include "real/number_text.h"
+#include "base/short_text.h"
 
 namespace rivevare::eval {
 namespace {
@@ -35,14 +35,14 @@ void RaiseInvalidOperator(std::string_view op) {
 
 }  // namespace
 
-std::int16_t EvaluateExpression(Script& script, std::string_view expression, ShortText& result) noexcept {
-    if (expression.size() > kMaxExpressionLength) {
-        Assign(result, kExpressionTooLong);
+std::int16_t EvaluateExpression(state::Script& script, std::string_view expression, ShortText& result) noexcept {
+    if (expression.size() > base::kMaxExpressionLength) {
+        base::Assign(result, kExpressionTooLong);
         return kNotEvaluated;
     }
-    text::RealWord value;
+    real::RealWord value;
     if (EvaluateText(script, expression, value)) {
-        RealToDisplayText(value, result);
+        real::RealToDisplayText(value, result);
         return 0;
     }
     std::int16_t code = kNotEvaluated;
@@ -50,19 +50,19 @@ std::int16_t EvaluateExpression(Script& script, std::string_view expression, Sho
     return code;
 }
 
-std::int16_t TestNumericExpression(Script& script, std::string_view left, std::string_view op,
+std::int16_t TestNumericExpression(state::Script& script, std::string_view left, std::string_view op,
                                    std::string_view right, std::int16_t& tested) noexcept {
     tested = 0;
     if (left.empty() || op.empty() || right.empty()) {
         RaiseEvalError(kInvalidLength, kErrorComposed);
         return 0;
     }
-    if (left.size() > kMaxExpressionLength || right.size() > kMaxExpressionLength ||
+    if (left.size() > base::kMaxExpressionLength || right.size() > base::kMaxExpressionLength ||
         op.size() > kMaxOperatorLength) {
         return 0;
     }
-    text::RealWord left_value;
-    text::RealWord right_value;
+    real::RealWord left_value;
+    real::RealWord right_value;
     if (!EvaluateText(script, left, left_value) || !EvaluateText(script, right, right_value)) return 0;
     int holds = Holds(op, Compare(left_value, right_value));
     if (holds < 0) {

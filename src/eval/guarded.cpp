@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "eval/eval_error.h"
-#include "platform/heap.h"
+#include "base/heap.h"
 
 namespace rivevare::eval {
 namespace {
@@ -32,7 +32,7 @@ Magnitude JudgeEstimate(long double t) {
     return t <= kUpperExponent ? Magnitude::kComputed : Magnitude::kOverflow;
 }
 
-long double LnMagnitude(RealWord value) { return std::log(std::fabs(ToLongDouble(text::RealOf(value)))); }
+long double LnMagnitude(RealWord value) { return std::log(std::fabs(real::ToLongDouble(real::RealOf(value)))); }
 
 // The magnitude of a * b, neither zero.  t = (ln|a| + ln|b|) / ln 10, taken
 // in long double from the exact operands; when the exponent bytes alone put
@@ -57,15 +57,15 @@ bool BothSmall(RealWord a, RealWord b) {
     return ExponentByte(a) <= kSmallSumExponentByte && ExponentByte(b) <= kSmallSumExponentByte;
 }
 
-constexpr RealWord kSumLimitWord = text::WordOf(kSumLimit);
-constexpr RealWord kPiWord = text::WordOf(kPi);
+constexpr RealWord kSumLimitWord = real::WordOf(kSumLimit);
+constexpr RealWord kPiWord = real::WordOf(kPi);
 
 RealWord Raise(std::string_view detail, std::int16_t code) {
     RaiseEvalError(detail, code);
-    return text::kZeroWord;
+    return real::kZeroWord;
 }
 
-RealWord Rounded(double value) { return text::WordFromDouble(value); }
+RealWord Rounded(double value) { return real::WordFromDouble(value); }
 
 // An argument below 2^5 in magnitude (an exponent byte below 134) puts the
 // exponential's estimate a / ln 10 well inside the range.
@@ -74,8 +74,8 @@ constexpr int kSmallExponentArgument = 134;
 // The rules of the one-argument functions, a being the argument.
 RealWord Exp(RealWord a, std::string_view name) {
     if (ExponentByte(a) < kSmallExponentArgument) return Rounded(std::exp(ToDouble(a)));
-    switch (JudgeEstimate(ToLongDouble(text::RealOf(a)) / kLnTen)) {
-        case Magnitude::kFlushed: return text::kZeroWord;
+    switch (JudgeEstimate(real::ToLongDouble(real::RealOf(a)) / kLnTen)) {
+        case Magnitude::kFlushed: return real::kZeroWord;
         case Magnitude::kComputed: return Rounded(std::exp(ToDouble(a)));
         case Magnitude::kOverflow: break;
     }
@@ -83,9 +83,9 @@ RealWord Exp(RealWord a, std::string_view name) {
 }
 
 RealWord Sqr(RealWord a, std::string_view name) {
-    if (IsZero(a)) return text::kZeroWord;
+    if (IsZero(a)) return real::kZeroWord;
     switch (ProductMagnitude(a, a)) {
-        case Magnitude::kFlushed: return text::kZeroWord;
+        case Magnitude::kFlushed: return real::kZeroWord;
         case Magnitude::kComputed: return Multiply(a, a);
         case Magnitude::kOverflow: break;
     }
@@ -118,12 +118,12 @@ RealWord ApplyOneArgument(int number, RealWord a, std::string_view name) {
 }  // namespace
 
 bool PushArgument(ArgumentCell*& stack, RealWord value) noexcept {
-    auto* cell = static_cast<ArgumentCell*>(platform::HeapAlloc(sizeof(ArgumentCell)));
+    auto* cell = static_cast<ArgumentCell*>(base::HeapAlloc(sizeof(ArgumentCell)));
     if (cell == nullptr) {
         RaiseEvalError({}, kErrorOutOfMemory);
         return false;
     }
-    cell->value = text::RealOf(value);
+    cell->value = real::RealOf(value);
     cell->next = stack;
     stack = cell;
     return true;
@@ -133,7 +133,7 @@ RealWord PopArgument(ArgumentCell*& stack) noexcept {
     ArgumentCell* top = stack;
     RealWord value = Loaded(top->value.bytes);
     stack = top->next;
-    platform::HeapFree(top, sizeof(ArgumentCell));
+    base::HeapFree(top, sizeof(ArgumentCell));
     return value;
 }
 
@@ -166,9 +166,9 @@ RealWord GuardedSubtract(RealWord a, RealWord b) noexcept {
 }
 
 RealWord GuardedMultiply(RealWord a, RealWord b) noexcept {
-    if (IsZero(a) || IsZero(b)) return text::kZeroWord;
+    if (IsZero(a) || IsZero(b)) return real::kZeroWord;
     switch (ProductMagnitude(a, b)) {
-        case Magnitude::kFlushed: return text::kZeroWord;
+        case Magnitude::kFlushed: return real::kZeroWord;
         case Magnitude::kComputed: return Multiply(a, b);
         case Magnitude::kOverflow: break;
     }
@@ -177,9 +177,9 @@ RealWord GuardedMultiply(RealWord a, RealWord b) noexcept {
 
 RealWord GuardedDivide(RealWord a, RealWord b) noexcept {
     if (IsZero(b)) return Raise({}, kErrorDivideByZero);
-    if (IsZero(a)) return text::kZeroWord;
+    if (IsZero(a)) return real::kZeroWord;
     switch (QuotientMagnitude(a, b)) {
-        case Magnitude::kFlushed: return text::kZeroWord;
+        case Magnitude::kFlushed: return real::kZeroWord;
         case Magnitude::kComputed: return Divide(a, b);
         case Magnitude::kOverflow: break;
     }

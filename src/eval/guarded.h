@@ -17,21 +17,21 @@
 #include <cstring>
 #include <string_view>
 
-#include "text/real6.h"
-#include "text/real6_word.h"
+#include "real/real6.h"
+#include "real/real6_word.h"
 
 namespace rivevare::eval {
 
-using text::RealWord;
+using real::RealWord;
 
 // The six bytes of a Real6 in memory as a word, read (on a little-endian
 // machine) in two loads as wide as the four-byte and two-byte stores that
 // write one, so that neither load waits for them.
 inline RealWord Loaded(const std::uint8_t* bytes) noexcept {
     if constexpr (std::endian::native != std::endian::little) {
-        Real6 real;
+        real::Real6 real;
         std::memcpy(real.bytes, bytes, sizeof real.bytes);
-        return text::WordOf(real);
+        return real::WordOf(real);
     }
     std::uint32_t low;
     std::uint16_t high;
@@ -43,7 +43,7 @@ inline RealWord Loaded(const std::uint8_t* bytes) noexcept {
 // One argument of a built-in function call, on the library heap.  The cells
 // of one call form a stack whose top is the argument pushed last.
 struct ArgumentCell {
-    Real6 value;
+    real::Real6 value;
     ArgumentCell* next;  // the cell pushed before this one
 };
 
@@ -73,19 +73,19 @@ RealWord GuardedDivide(RealWord a, RealWord b) noexcept;
 RealWord ApplyBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept;
 
 // The bound of sums and differences: 1E37 as the nearest Real6.
-constexpr Real6 kSumLimit{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}};
+constexpr real::Real6 kSumLimit{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}};
 // PI's value, 4 arctan 1, as the nearest Real6.
-constexpr Real6 kPi{{0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49}};
+constexpr real::Real6 kPi{{0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49}};
 
 // The same operations on values held as Real6, for callers that keep them
 // so; the evaluator itself computes on words.
 struct Value {
-    Real6 real;
+    real::Real6 real;
 };
 
-inline Value Held(Real6 real) noexcept { return Value{real}; }
-inline RealWord WordOf(Value value) noexcept { return text::WordOf(value.real); }
-inline Value ValueOf(RealWord word) noexcept { return Held(text::RealOf(word)); }
+inline Value Held(real::Real6 real) noexcept { return Value{real}; }
+inline RealWord WordOf(Value value) noexcept { return real::WordOf(value.real); }
+inline Value ValueOf(RealWord word) noexcept { return Held(real::RealOf(word)); }
 
 inline bool PushArgument(ArgumentCell*& stack, Value value) noexcept { return PushArgument(stack, WordOf(value)); }
 inline Value GuardedAdd(Value a, Value b) noexcept { return ValueOf(GuardedAdd(WordOf(a), WordOf(b))); }

@@ -6,13 +6,13 @@
 
 #include "eval/eval_error.h"
 #include "eval/guarded.h"
-#include "frame/limits.h"
-#include "frame/object_state.h"
-#include "frame/script.h"
-#include "platform/charset.h"
-#include "text/number_text.h"
-#include "text/real6_decimal.h"
-#include "text/short_text.h"
+#include "base/limits.h"
+#include "state/object_state.h"
+#include "state/script.h"
+#include "base/ansi.h"
+#include "real/number_text.h"
+#include "real/real6_decimal.h"
+#include "base/short_text.h"
 #include "tokens/keywords.h"
 #include "vars/symbol_store.h"
 #include "vars/variables.h"
@@ -33,9 +33,9 @@ bool Exhausted() { return scan.next == scan.end; }
 char Current() { return *scan.next; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsIdentifierStart(char c) { return c == '_' || platform::IsCharAlpha(c); }
+bool IsIdentifierStart(char c) { return c == '_' || base::IsCharAlpha(c); }
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsIdentifierChar(char upper) { return upper == '_' || platform::IsCharAlphaNumeric(upper); }
+bool IsIdentifierChar(char upper) { return upper == '_' || base::IsCharAlphaNumeric(upper); }
 
 // Every character as an identifier takes it: upper-cased by the ASCII rule
 // when that makes an identifier character, else 0 (which is none).  Made
@@ -83,7 +83,7 @@ bool Accept(char c) {
 
 RealWord Fail(std::int16_t code) {
     RaiseEvalError({}, code);
-    return text::kZeroWord;
+    return real::kZeroWord;
 }
 
 // ---- Operands --------------------------------------------------------------
@@ -111,7 +111,7 @@ const char* NumberEnd(const char* start) {
     const char* end = NumberEnd(start);
     std::string_view number(start, static_cast<std::size_t>(end - start));
     RealWord value;
-    if (!ParseReal(number, value)) RaiseEvalError(number, kErrorSyntax);
+    if (!real::ParseReal(number, value)) RaiseEvalError(number, kErrorSyntax);
     SkipBlanksFrom(end);
     return value;
 }
@@ -123,13 +123,13 @@ const char* NumberEnd(const char* start) {
 // it.
 [[gnu::always_inline]] inline RealWord ParseNumber() {
     const char* start = scan.next;
-    text::ShortDecimal decimal = text::ScanShortDecimal(start, scan.end);
+    real::ShortDecimal decimal = real::ScanShortDecimal(start, scan.end);
     const char* stop = decimal.end;
     if (stop == nullptr || (stop != scan.end && (*stop == '.' || *stop == 'E' || *stop == 'e'))) {
         return ParseLongNumber(start);
     }
     SkipBlanksFrom(stop);
-    return text::ShortDecimalValue(decimal.significand, decimal.places);
+    return real::ShortDecimalValue(decimal.significand, decimal.places);
 }
 
 // Names of up to 7 characters as keys: their bytes, first in the low byte,
@@ -268,10 +268,10 @@ int BuiltinNumber(std::uint64_t key) {
 // new value is written into the block), until the store's nodes change:
 // each such change is a new version of the store, and the nodes found for
 // names are forgotten when the version is not the one they were found in.
-KnownNodes& CurrentKnownNodes() {
-    Script& script = *scan.script;
-    KnownNodes& known = script.derived.known_nodes;
-    std::uint64_t version = script.versions.Of(Table::kSymbols);
+state::KnownNodes& CurrentKnownNodes() {
+    state::Script& script = *scan.script;
+    state::KnownNodes& known = script.derived.known_nodes;
+    std::uint64_t version = script.versions.Of(state::Table::kSymbols);
     if (known.built_for != version) {
         known.count = 0;
         known.built_for = version;
@@ -279,37 +279,37 @@ KnownNodes& CurrentKnownNodes() {
     return known;
 }
 
-const vars::SymbolNode* FindKnown(const KnownNodes& known, std::uint64_t key) {
+const state::SymbolNode* FindKnown(const state::KnownNodes& known, std::uint64_t key) {
     for (std::size_t i = 0; i < known.count; ++i) {
         if (known.nodes[i].key == key) return known.nodes[i].node;
     }
     return nullptr;
 }
 
-void Know(KnownNodes& known, std::uint64_t key, const vars::SymbolNode* node) {
+void Know(state::KnownNodes& known, std::uint64_t key, const state::SymbolNode* node) {
     if (key == 0 || known.count == std::size(known.nodes)) return;
-    known.nodes[known.count++] = NodeOfName{key, node};
+    known.nodes[known.count++] = state::NodeOfName{key, node};
 }
 
 // The node the store holds for name, or nullptr: FindVariable gives
 // InSymbolStore exactly when the store holds the name, whatever the
 // variable table holds.
-const vars::SymbolNode* StoreNode(CollectedName name, std::uint64_t key) {
-    KnownNodes& known = *scan.known_nodes;
-    if (const vars::SymbolNode* node = key != 0 ? FindKnown(known, key) : nullptr) return node;
-    vars::SymbolStore& store = scan.script->state->Symbols;
+const state::SymbolNode* StoreNode(CollectedName name, std::uint64_t key) {
+    state::KnownNodes& known = *scan.known_nodes;
+    if (const state::SymbolNode* node = key != 0 ? FindKnown(known, key) : nullptr) return node;
+    state::SymbolStore& store = scan.script->state->Symbols;
     std::string_view text = NameText(name);
-    const vars::SymbolNode* node =
-        name.ascii ? vars::FindStored(store, Cut(text, kMaxNameLength)) : vars::Find(store, text);
+    const state::SymbolNode* node =
+        name.ascii ? vars::FindStored(store, base::Cut(text, base::kMaxNameLength)) : vars::Find(store, text);
     if (node != nullptr) Know(known, key, node);
     return node;
 }
 
 RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
-    if (type == vars::kStoreReal) return Loaded(block);
+    if (type == state::kStoreReal) return Loaded(block);
     auto bits = static_cast<std::uint32_t>(block[0]) | static_cast<std::uint32_t>(block[1]) << 8 |
                 static_cast<std::uint32_t>(block[2]) << 16 | static_cast<std::uint32_t>(block[3]) << 24;
-    return text::WordFromInt32(static_cast<std::int32_t>(bits));
+    return real::WordFromInt32(static_cast<std::int32_t>(bits));
 }
 
 // A name that is not a built-in function: a numeric variable of the store.
@@ -317,19 +317,19 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
 // in neither means nothing, one in the table alone is of the wrong type.
 // Out of line, not to widen ParseIdentifier's frame, which recurs.
 [[gnu::noinline]] RealWord ReadVariable(CollectedName name, std::uint64_t key, const ArgumentCell* arguments) {
-    const vars::SymbolNode* node = StoreNode(name, key);
+    const state::SymbolNode* node = StoreNode(name, key);
     if (node == nullptr) {
         std::string_view text = NameText(name);
         std::int16_t index =
-            name.ascii ? vars::FindStoredVariable(*scan.script, Cut(text, kMaxNameLength))
+            name.ascii ? vars::FindStoredVariable(*scan.script, base::Cut(text, base::kMaxNameLength))
                        : vars::FindVariable(*scan.script, text);
         if (index != -1) return Fail(kErrorTypeMismatch);
         RaiseEvalError(text, kErrorUnknownIdentifier);
-        return text::kZeroWord;
+        return real::kZeroWord;
     }
     std::uint8_t type = node->ValueType;
-    if (type != vars::kStoreInteger && type != vars::kStoreReal) return Fail(kErrorTypeMismatch);
-    if (node->Kind == vars::kKindVariable && arguments != nullptr) return Fail(kErrorParametersNotAllowed);
+    if (type != state::kStoreInteger && type != state::kStoreReal) return Fail(kErrorTypeMismatch);
+    if (node->Kind == state::kKindVariable && arguments != nullptr) return Fail(kErrorParametersNotAllowed);
     return ReadStoreValue(type, node->Value);
 }
 
@@ -345,7 +345,7 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
     ArgumentCell* enclosing = scan.arguments;
     scan.arguments = nullptr;
     if (At('(')) ReadArguments(collected);
-    RealWord value = text::kZeroWord;
+    RealWord value = real::kZeroWord;
     if (!EvalErrorPending()) {
         // A built-in name is the upper-cased name itself.
         int number = BuiltinNumber(key);
@@ -354,7 +354,7 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
     }
     if (scan.arguments != nullptr) ReleaseArguments(scan.arguments);
     scan.arguments = enclosing;
-    return EvalErrorPending() ? text::kZeroWord : value;
+    return EvalErrorPending() ? real::kZeroWord : value;
 }
 
 // ---- The levels ------------------------------------------------------------
@@ -419,10 +419,10 @@ RealWord ParseExpression() noexcept {
 // wrong with it.  No element of an expression can hold one, so a text that
 // parses holds none: the search is made only after a failure, whose error
 // it then replaces.  Nothing else of a failed evaluation can be seen.
-bool EvaluateText(Script& script, std::string_view text, RealWord& value) noexcept {
+bool EvaluateText(state::Script& script, std::string_view text, RealWord& value) noexcept {
     DropEvalError();
-    value = text::kZeroWord;
-    std::size_t length = Cut(text, kMaxExpressionLength).size();
+    value = real::kZeroWord;
+    std::size_t length = base::Cut(text, base::kMaxExpressionLength).size();
     if (length == 0) return true;
     scan.text = text.data();
     scan.end = scan.text + length;

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frame/limits.h"
-#include "frame/script.h"
-#include "text/real6_word.h"
+#include "base/limits.h"
+#include "state/script.h"
+#include "real/real6_word.h"
 
 namespace rivevare::eval {
 
@@ -25,10 +25,10 @@ struct EvalScanState {
     const char* text;
     const char* next;  // the next character
     const char* end;   // the text is exhausted when next reaches it
-    char names[kMaxExpressionLength];
+    char names[base::kMaxExpressionLength];
     ArgumentCell* arguments;  // the cells of the innermost call being read
-    Script* script;           // the script whose variables the text reads
-    KnownNodes* known_nodes;  // the script's store nodes found before
+    state::Script* script;           // the script whose variables the text reads
+    state::KnownNodes* known_nodes;  // the script's store nodes found before
 };
 
 // Evaluates text (at most 255 characters; more are never read).  Drops any
@@ -42,6 +42,6 @@ struct EvalScanState {
 // GCC -O2) and two into an argument list (about 200), and no local on that
 // path has its address taken, which keeps the frames of AddressSanitizer
 // small too: the deepest text fits a 64 KiB thread stack with room to spare.
-bool EvaluateText(Script& script, std::string_view text, text::RealWord& value) noexcept;
+bool EvaluateText(state::Script& script, std::string_view text, real::RealWord& value) noexcept;
 
 }  // namespace rivevare::eval

@@ -8,13 +8,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "frame/object_state.h"
+#include "state/object_state.h"
 #include "tokens/keywords.h"
 
 namespace rivevare::tokens {
 namespace {
 
-constexpr std::size_t kRecordSize = sizeof(KeywordEntry);
+constexpr std::size_t kRecordSize = sizeof(state::KeywordEntry);
 // Records taken from the file per read.
 constexpr std::size_t kRecordsPerRead = 64;
 
@@ -22,7 +22,7 @@ constexpr std::size_t kRecordsPerRead = 64;
 class FilePath {
 public:
     explicit FilePath(std::string_view name) noexcept {
-        name = Cut(name, kMaxFileNameLength);
+        name = base::Cut(name, base::kMaxFileNameLength);
         name = name.substr(0, name.find('\0'));
         if (!name.empty()) std::memcpy(text_, name.data(), name.size());
         text_[name.size()] = '\0';
@@ -31,7 +31,7 @@ public:
     bool empty() const noexcept { return text_[0] == '\0'; }
 
 private:
-    char text_[kMaxFileNameLength + 1];
+    char text_[base::kMaxFileNameLength + 1];
 };
 
 // Opening never blocks the call: a FIFO or terminal then fails instead of
@@ -92,19 +92,19 @@ bool KeepWholeRecords(int fd, std::size_t written) {
 // a part record at the end, or more records than the table holds; every
 // whole record read before the failure is copied, the table never receives
 // a part record and nothing is written past it.
-bool ReadRecords(int fd, ScrObjectState& state) {
-    KeywordEntry chunk[kRecordsPerRead];
+bool ReadRecords(int fd, state::ScrObjectState& state) {
+    state::KeywordEntry chunk[kRecordsPerRead];
     std::size_t records = 0;
     for (;;) {
         ssize_t got = ReadUpTo(fd, chunk, sizeof chunk);
         if (got < 0) return false;
         std::size_t whole = static_cast<std::size_t>(got) / kRecordSize;
-        std::size_t room = kMaxKeywords - records;
+        std::size_t room = base::kMaxKeywords - records;
         std::size_t taken = std::min(whole, room);
         for (std::size_t i = 0; i < taken; ++i) {
-            KeywordEntry& entry = state.Keywords[records + i];
+            state::KeywordEntry& entry = state.Keywords[records + i];
             std::memcpy(&entry, &chunk[i], kRecordSize);
-            if (entry.Name.length > kMaxNameLength) entry.Name.length = kMaxNameLength;
+            if (entry.Name.length > base::kMaxNameLength) entry.Name.length = base::kMaxNameLength;
         }
         if (whole > room || static_cast<std::size_t>(got) % kRecordSize != 0) return false;
         records += whole;
@@ -115,7 +115,7 @@ bool ReadRecords(int fd, ScrObjectState& state) {
 
 }  // namespace
 
-std::int16_t SaveKeywords(const ScrObjectState& state, std::string_view file_name) noexcept {
+std::int16_t SaveKeywords(const state::ScrObjectState& state, std::string_view file_name) noexcept {
     FilePath path(file_name);
     std::size_t records = static_cast<std::size_t>(KeywordCount(state));
     if (records == 0 || path.empty() || IsReadOnlyPath(path.c_str())) return -1;
@@ -128,7 +128,7 @@ std::int16_t SaveKeywords(const ScrObjectState& state, std::string_view file_nam
     return written == size && closed ? 0 : -1;
 }
 
-std::int16_t LoadKeywords(Script& script, std::string_view file_name) noexcept {
+std::int16_t LoadKeywords(state::Script& script, std::string_view file_name) noexcept {
     FilePath path(file_name);
     if (path.empty()) return -1;
     int fd = open(path.c_str(), O_RDWR | kOpenFlags);
@@ -137,12 +137,12 @@ std::int16_t LoadKeywords(Script& script, std::string_view file_name) noexcept {
         close(fd);
         return -1;
     }
-    ScrObjectState& state = *script.state;
+    state::ScrObjectState& state = *script.state;
     state.LastKeywordIndex = -1;
     bool loaded = ReadRecords(fd, state);
     if (!loaded) state.LastKeywordIndex = -1;
     close(fd);
-    script.versions.Changed(Table::kKeywords);
+    script.versions.Changed(state::Table::kKeywords);
     return loaded ? 0 : -1;
 }
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frame/script.h"
+#include "state/script.h"
 
 namespace rivevare::tokens {
 
@@ -19,7 +19,7 @@ namespace rivevare::tokens {
 // or emptied.  0, or -1 when the table is empty (no file touched), the file
 // cannot be created, or a write fails (the file keeps the records that were
 // written whole).
-std::int16_t SaveKeywords(const ScrObjectState& state, std::string_view file_name) noexcept;
+std::int16_t SaveKeywords(const state::ScrObjectState& state, std::string_view file_name) noexcept;
 
 // Replaces the script's table with the records of an existing file opened for
 // reading and writing.  0, also for an empty file; -1 with the table
@@ -27,6 +27,6 @@ std::int16_t SaveKeywords(const ScrObjectState& state, std::string_view file_nam
 // a read fails, the length is not a multiple of 25, or the file holds more
 // than 256 records (nothing is written past the table).  Records are taken
 // as the file holds them, a name length above 16 stored as 16.
-std::int16_t LoadKeywords(Script& script, std::string_view file_name) noexcept;
+std::int16_t LoadKeywords(state::Script& script, std::string_view file_name) noexcept;
 
 }  // namespace rivevare::tokens

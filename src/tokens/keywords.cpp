@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "frame/object_state.h"
-#include "platform/charset.h"
-#include "text/short_text.h"
+#include "state/object_state.h"
+#include "base/ansi.h"
+#include "base/names.h"
+#include "base/short_text.h"
 
 namespace rivevare::tokens {
 namespace {
 
 // A one-character token: its first place in the operator string, or kNoToken.
-std::int16_t OperatorToken(const ScrObjectState& state, char c) {
-    std::size_t place = View(state.Operators).find(c);
+std::int16_t OperatorToken(const state::ScrObjectState& state, char c) {
+    std::size_t place = base::View(state.Operators).find(c);
     return place == std::string_view::npos ? kNoToken : static_cast<std::int16_t>(place + 1);
 }
 
@@ -26,23 +27,18 @@ bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-void UpperShortText(std::string_view text, ShortText& upper) noexcept {
-    Assign(upper, text.substr(0, text.find('\0')));
-    platform::AnsiUpperBuff(upper.chars, upper.length);
-}
-
-std::int16_t LookupKeywordName(Script& script, std::string_view name) noexcept {
-    name = Cut(name, kMaxNameLength);
-    const ScrObjectState& state = *script.state;
+std::int16_t LookupKeywordName(state::Script& script, std::string_view name) noexcept {
+    name = base::Cut(name, base::kMaxNameLength);
+    const state::ScrObjectState& state = *script.state;
     if (name.size() == 1) return OperatorToken(state, name[0]);
     std::int16_t builtin = BuiltinToken(name);
     if (builtin != kNoToken) return builtin;
-    int record = script.derived.keywords.Find(state, name, KeywordCount(state), script.versions.Of(Table::kKeywords));
+    int record = script.derived.keywords.Find(state, name, KeywordCount(state), script.versions.Of(state::Table::kKeywords));
     return record >= 0 ? state.Keywords[record].Token : kNoToken;
 }
 
-std::string_view LookupKeywordToken(const ScrObjectState& state, std::int16_t token) noexcept {
-    std::string_view operators = View(state.Operators);
+std::string_view LookupKeywordToken(const state::ScrObjectState& state, std::int16_t token) noexcept {
+    std::string_view operators = base::View(state.Operators);
     if (token >= 1 && static_cast<std::size_t>(token) <= operators.size()) {
         return operators.substr(static_cast<std::size_t>(token - 1), 1);
     }
@@ -52,29 +48,28 @@ std::string_view LookupKeywordToken(const ScrObjectState& state, std::int16_t to
     }
     if (token >= 0 && token <= kLastReservedToken) return {};
     for (int record = 0, records = KeywordCount(state); record < records; ++record) {
-        if (state.Keywords[record].Token == token) return View(state.Keywords[record].Name);
+        if (state.Keywords[record].Token == token) return base::View(state.Keywords[record].Name);
     }
     return {};
 }
 
-bool IsValidKeywordName(const ScrObjectState& state, std::string_view name) noexcept {
-    name = Cut(name, kMaxNameLength);
+bool IsValidKeywordName(const state::ScrObjectState& state, std::string_view name) noexcept {
+    name = base::Cut(name, base::kMaxNameLength);
     if (name.empty() || IsDecimalDigit(name[0])) return false;
-    std::string_view operators = View(state.Operators);
+    std::string_view operators = base::View(state.Operators);
     return std::all_of(name.begin(), name.end(), [operators](char c) {
-        bool word_character = platform::IsCharAlphaNumeric(c) || c == '_';
+        bool word_character = base::IsCharAlphaNumeric(c) || c == '_';
         return word_character && operators.find(c) == std::string_view::npos;
     });
 }
 
-std::int16_t AddKeyword(Script& script, std::string_view name, std::int16_t token) noexcept {
-    if (name.size() > kMaxNameLength) return kKeywordNameTooLong;
-    ShortText upper;
-    UpperShortText(name, upper);
-    std::string_view upper_name = View(upper);
-    ScrObjectState& state = *script.state;
+std::int16_t AddKeyword(state::Script& script, std::string_view name, std::int16_t token) noexcept {
+    if (name.size() > base::kMaxNameLength) return kKeywordNameTooLong;
+    base::Name16 stored = base::StoredName(name);
+    std::string_view upper_name = base::View(stored);
+    state::ScrObjectState& state = *script.state;
     std::int16_t record = KeywordCount(state);
-    if (record == kMaxKeywords) return kKeywordTableFull;
+    if (record == base::kMaxKeywords) return kKeywordTableFull;
     if (token < kLowestKeywordToken) return kKeywordTokenTooLow;
     // An empty name is refused before the lookup, which could find an empty
     // name loaded from a file.
@@ -82,31 +77,31 @@ std::int16_t AddKeyword(Script& script, std::string_view name, std::int16_t toke
     if (LookupKeywordName(script, upper_name) >= 0) return kKeywordNameTaken;
     if (!IsValidKeywordName(state, upper_name)) return kKeywordBadName;
 
-    Assign(state.Keywords[record].Name, upper_name);
+    base::Assign(state.Keywords[record].Name, upper_name);
     state.Keywords[record].Token = token;
     state.LastKeywordIndex = record;
-    std::uint64_t before = script.versions.Changed(Table::kKeywords);
-    script.derived.keywords.Appended(state, record, before, script.versions.Of(Table::kKeywords));
+    std::uint64_t before = script.versions.Changed(state::Table::kKeywords);
+    script.derived.keywords.Appended(state, record, before, script.versions.Of(state::Table::kKeywords));
     return record;
 }
 
-std::int16_t KeywordCount(const ScrObjectState& state) noexcept {
+std::int16_t KeywordCount(const state::ScrObjectState& state) noexcept {
     int last = state.LastKeywordIndex;
-    return static_cast<std::int16_t>(std::clamp(last + 1, 0, kMaxKeywords));
+    return static_cast<std::int16_t>(std::clamp(last + 1, 0, base::kMaxKeywords));
 }
 
-std::string_view KeywordAt(const ScrObjectState& state, std::int16_t n) noexcept {
+std::string_view KeywordAt(const state::ScrObjectState& state, std::int16_t n) noexcept {
     if (n < 1 || n > KeywordCount(state)) return {};
-    return View(state.Keywords[n - 1].Name);
+    return base::View(state.Keywords[n - 1].Name);
 }
 
-std::int16_t KeywordTokenOf(Script& script, std::string_view name) noexcept {
-    return name.size() > kMaxNameLength ? std::int16_t{-1} : LookupKeywordName(script, name);
+std::int16_t KeywordTokenOf(state::Script& script, std::string_view name) noexcept {
+    return name.size() > base::kMaxNameLength ? std::int16_t{-1} : LookupKeywordName(script, name);
 }
 
-void ZapKeywords(Script& script) noexcept {
+void ZapKeywords(state::Script& script) noexcept {
     script.state->LastKeywordIndex = -1;
-    script.versions.Changed(Table::kKeywords);
+    script.versions.Changed(state::Table::kKeywords);
 }
 
 }  // namespace rivevare::tokens

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frame/script.h"
+#include "state/script.h"
 #include "rivevare/rivevare.h"
 
 namespace rivevare::tokens {
@@ -32,10 +32,6 @@ constexpr std::int16_t kKeywordTokenTooLow = -5;
 constexpr std::int16_t kKeywordBadName = -2;  // empty, a blank, or not a valid name
 constexpr std::int16_t kKeywordNameTaken = -3;
 
-// The characters of text up to its first NUL, at most 255 of them, in upper
-// case (the ANSI upper-casing of a buffer).
-void UpperShortText(std::string_view text, ShortText& upper) noexcept;
-
 // What the name lookup gives for a name that stands for no token; a record
 // holding -1 as its token is therefore never found by its name.
 constexpr std::int16_t kNoToken = -1;
@@ -44,26 +40,26 @@ constexpr std::int16_t kNoToken = -1;
 // exactly (it is not upper-cased).  A one-character name is looked up among
 // the operator characters only; then come the built-in names, then the first
 // keyword record, from record 0 on, that holds the name.
-std::int16_t LookupKeywordName(Script& script, std::string_view name) noexcept;
+std::int16_t LookupKeywordName(state::Script& script, std::string_view name) noexcept;
 
 // The name of a token, or an empty text: an operator character, a built-in
 // name, or the name of the first record holding a token outside 0..99.  The
 // view is valid until the state's table changes.
-std::string_view LookupKeywordToken(const ScrObjectState& state, std::int16_t token) noexcept;
+std::string_view LookupKeywordToken(const state::ScrObjectState& state, std::int16_t token) noexcept;
 
 // Whether a name (upper-cased, cut to 16) may be a keyword: not empty, not
 // starting with 0..9, only letters, digits and the underscore, none of them
 // an operator character.
-bool IsValidKeywordName(const ScrObjectState& state, std::string_view name) noexcept;
+bool IsValidKeywordName(const state::ScrObjectState& state, std::string_view name) noexcept;
 
 // The keyword calls.  A change of the records or of the last index is a
 // change of the keyword table's version.
-std::int16_t AddKeyword(Script& script, std::string_view name, std::int16_t token) noexcept;
-std::int16_t KeywordCount(const ScrObjectState& state) noexcept;
+std::int16_t AddKeyword(state::Script& script, std::string_view name, std::int16_t token) noexcept;
+std::int16_t KeywordCount(const state::ScrObjectState& state) noexcept;
 // The name of keyword n (from 1) as stored, or an empty text.
-std::string_view KeywordAt(const ScrObjectState& state, std::int16_t n) noexcept;
+std::string_view KeywordAt(const state::ScrObjectState& state, std::int16_t n) noexcept;
 // The token of a name as written, or -1 also when it is longer than 16.
-std::int16_t KeywordTokenOf(Script& script, std::string_view name) noexcept;
-void ZapKeywords(Script& script) noexcept;
+std::int16_t KeywordTokenOf(state::Script& script, std::string_view name) noexcept;
+void ZapKeywords(state::Script& script) noexcept;
 
 }  // namespace rivevare::tokens

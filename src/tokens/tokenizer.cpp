@@ -4,13 +4,13 @@
 #include <cstring>
 #include <iterator>
 
-#include "frame/lifecycle.h"
-#include "frame/limits.h"
-#include "frame/object_state.h"
-#include "frame/script.h"
-#include "platform/charset.h"
-#include "text/scanner.h"
-#include "text/short_text.h"
+#include "state/result_buffer.h"
+#include "base/limits.h"
+#include "state/object_state.h"
+#include "state/script.h"
+#include "base/names.h"
+#include "words/scanner.h"
+#include "base/short_text.h"
 #include "tokens/keywords.h"
 #include "vars/variables.h"
 
@@ -31,7 +31,7 @@ bool IsNumberWord(std::string_view word) {
 // up to the closing quote; pos moves past that quote, or becomes -1 at the
 // end of the line.  A string left open runs to the end of the line.
 std::string_view QuotedContent(std::int16_t& pos, std::string_view line, char quote) {
-    char* buffer = frame::ResultBuffer();
+    char* buffer = state::ResultBuffer();
     std::size_t start = static_cast<std::size_t>(pos);
     std::size_t end = line.find(quote, start);
     bool closed = end != std::string_view::npos;
@@ -44,8 +44,8 @@ std::string_view QuotedContent(std::int16_t& pos, std::string_view line, char qu
     return std::string_view(buffer, length);
 }
 
-std::int16_t VariableCode(const ScrObjectState& state, std::int16_t found) {
-    if (found == kInSymbolStore) return NT_VARIABLE;
+std::int16_t VariableCode(const state::ScrObjectState& state, std::int16_t found) {
+    if (found == base::kInSymbolStore) return NT_VARIABLE;
     switch (state.Variables[found].VarType) {
         case vars::kTypeLabel: return NT_LABEL;
         case vars::kTypeFunction: return NT_FUNCTION;
@@ -56,39 +56,31 @@ std::int16_t VariableCode(const ScrObjectState& state, std::int16_t found) {
 
 // The length of the object's delimiters and each character's place in its
 // operator string, measured once for each version of its settings.
-[[gnu::noinline]] const TokenSettings& RebuildTokenSettings(Script& script) {
-    TokenSettings& settings = script.derived.token_settings;
-    const ScrObjectState& state = *script.state;
-    settings.delimiter_length = strnlen(state.Delimiters, kDelimitersSize - 1);
+[[gnu::noinline]] const state::TokenSettings& RebuildTokenSettings(state::Script& script) {
+    state::TokenSettings& settings = script.derived.token_settings;
+    const state::ScrObjectState& state = *script.state;
+    settings.delimiter_length = strnlen(state.Delimiters, base::kDelimitersSize - 1);
     std::fill(std::begin(settings.operator_tokens), std::end(settings.operator_tokens), kNoToken);
-    std::string_view operators = View(state.Operators);
+    std::string_view operators = base::View(state.Operators);
     for (std::size_t i = operators.size(); i-- > 0;) {
         settings.operator_tokens[static_cast<unsigned char>(operators[i])] = static_cast<std::int16_t>(i + 1);
     }
-    settings.built_for = script.versions.Of(Table::kSettings);
+    settings.built_for = script.versions.Of(state::Table::kSettings);
     return settings;
 }
 
-const TokenSettings& CurrentTokenSettings(Script& script) {
-    const TokenSettings& settings = script.derived.token_settings;
-    if (settings.built_for == script.versions.Of(Table::kSettings)) return settings;
+const state::TokenSettings& CurrentTokenSettings(state::Script& script) {
+    const state::TokenSettings& settings = script.derived.token_settings;
+    if (settings.built_for == script.versions.Of(state::Table::kSettings)) return settings;
     return RebuildTokenSettings(script);
-}
-
-// The name as the lookups see it: its first 16 characters, upper-cased.
-Name16 LookupName(std::string_view word) {
-    Name16 name;
-    Assign(name, word);
-    platform::AnsiUpperBuff(name.chars, name.length);
-    return name;
 }
 
 }  // namespace
 
-void NextToken(Script& script, std::int16_t& pos, std::string_view line, ShortText& text,
+void NextToken(state::Script& script, std::int16_t& pos, std::string_view line, ShortText& text,
                std::int16_t& code) noexcept {
-    Assign(text, {});
-    const ScrObjectState& state = *script.state;
+    base::Assign(text, {});
+    const state::ScrObjectState& state = *script.state;
     if (KeywordCount(state) == 0) {
         code = NT_NO_KEYWORDS;
         return;
@@ -97,16 +89,16 @@ void NextToken(Script& script, std::int16_t& pos, std::string_view line, ShortTe
         code = NT_PAST_EOF;
         return;
     }
-    const TokenSettings& settings = CurrentTokenSettings(script);
+    const state::TokenSettings& settings = CurrentTokenSettings(script);
     std::string_view delimiters(state.Delimiters, settings.delimiter_length);
-    std::string_view word = text::ScanWord(script, pos, line, delimiters, true);
+    std::string_view word = words::ScanWord(script, pos, line, delimiters, true);
     if (pos == -1) {
         code = NT_PAST_EOF;
         return;
     }
-    Name16 name = LookupName(word);
+    base::Name16 name = base::StoredName(word);
     std::int16_t token = name.length == 1 ? settings.operator_tokens[static_cast<unsigned char>(name.chars[0])]
-                                          : LookupKeywordName(script, View(name));
+                                          : LookupKeywordName(script, base::View(name));
     if (token == kDoubleQuoteToken || token == kApostropheToken) {
         code = NT_STRING;
         word = QuotedContent(pos, line, state.Operators.chars[token - 1]);
@@ -116,14 +108,14 @@ void NextToken(Script& script, std::int16_t& pos, std::string_view line, ShortTe
         // A keyword file may give a keyword a negative token: the word then
         // classifies as that code.
         code = token;
-    } else if (std::int16_t found = vars::FindStoredVariable(script, View(name)); found != -1) {
+    } else if (std::int16_t found = vars::FindStoredVariable(script, base::View(name)); found != -1) {
         code = VariableCode(state, found);
     } else if (IsNumberWord(word)) {
         code = NT_NUMBER;
     } else {
         code = NT_NOT_A_TOKEN;
     }
-    Assign(text, word);
+    base::Assign(text, word);
 }
 
 std::string_view CodeName(std::int16_t code) noexcept {
@@ -145,9 +137,9 @@ std::string_view CodeName(std::int16_t code) noexcept {
     }
 }
 
-void SetAlphaMode(Script& script, std::int16_t mode) noexcept {
+void SetAlphaMode(state::Script& script, std::int16_t mode) noexcept {
     script.state->AlphaMode = mode == -1 ? 1 : 0;
-    script.versions.Changed(Table::kSettings);
+    script.versions.Changed(state::Table::kSettings);
 }
 
 }  // namespace rivevare::tokens

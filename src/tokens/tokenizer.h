@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frame/script.h"
+#include "state/script.h"
 #include "rivevare/rivevare.h"
 
 namespace rivevare::tokens {
@@ -14,12 +14,12 @@ constexpr std::int16_t kDoubleQuoteToken = 5;
 constexpr std::int16_t kApostropheToken = 6;
 
 // The next token of line from pos, its code, and pos moved past it.
-void NextToken(Script& script, std::int16_t& pos, std::string_view line, ShortText& text,
+void NextToken(state::Script& script, std::int16_t& pos, std::string_view line, ShortText& text,
                std::int16_t& code) noexcept;
 
 // The name of a code; empty for codes that have none.
 std::string_view CodeName(std::int16_t code) noexcept;
 
-void SetAlphaMode(Script& script, std::int16_t mode) noexcept;
+void SetAlphaMode(state::Script& script, std::int16_t mode) noexcept;
 
 }  // namespace rivevare::tokens

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "platform/heap.h"
+#include "base/heap.h"
 #include "vars/symbol_store.h"
 
 namespace rivevare::vars {
 
 struct IndexSlot {
-    SymbolNode* node;  // nullptr: free
+    state::SymbolNode* node;  // nullptr: free
     std::uint32_t hash;
     std::uint16_t position;
 };
@@ -30,12 +30,12 @@ std::uint32_t HashName(std::string_view name) {
 }
 
 IndexSlot* AllocSlots(std::uint32_t capacity) {
-    auto* slots = static_cast<IndexSlot*>(platform::HeapAlloc(capacity * sizeof(IndexSlot)));
+    auto* slots = static_cast<IndexSlot*>(base::HeapAlloc(capacity * sizeof(IndexSlot)));
     if (slots != nullptr) std::memset(slots, 0, capacity * sizeof(IndexSlot));
     return slots;
 }
 
-void Place(SymbolIndex& index, SymbolNode* node, std::uint32_t hash, std::uint16_t position) {
+void Place(SymbolIndex& index, state::SymbolNode* node, std::uint32_t hash, std::uint16_t position) {
     std::uint32_t mask = index.capacity - 1;
     std::uint32_t i = hash & mask;
     while (index.slots[i].node != nullptr) i = (i + 1) & mask;
@@ -57,31 +57,31 @@ bool Grow(SymbolIndex& index) {
             Place(index, old_slots[i].node, old_slots[i].hash, old_slots[i].position);
         }
     }
-    platform::HeapFree(old_slots, old_capacity * sizeof(IndexSlot));
+    base::HeapFree(old_slots, old_capacity * sizeof(IndexSlot));
     return true;
 }
 
 }  // namespace
 
-SymbolIndex* BuildIndex(SymbolNode* head) noexcept {
-    auto* index = static_cast<SymbolIndex*>(platform::HeapAlloc(sizeof(SymbolIndex)));
+SymbolIndex* BuildIndex(state::SymbolNode* head) noexcept {
+    auto* index = static_cast<SymbolIndex*>(base::HeapAlloc(sizeof(SymbolIndex)));
     if (index == nullptr) return nullptr;
     index->capacity = kFirstCapacity;
     index->used = 0;
     index->slots = AllocSlots(kFirstCapacity);
     if (index->slots == nullptr) {
-        platform::HeapFree(index, sizeof(SymbolIndex));
+        base::HeapFree(index, sizeof(SymbolIndex));
         return nullptr;
     }
     std::uint16_t position = 0;
-    for (SymbolNode* node = head; node != nullptr; node = node->Next) {
+    for (state::SymbolNode* node = head; node != nullptr; node = node->Next) {
         if (!IndexInsert(index, node, ++position)) return nullptr;
     }
     return index;
 }
 
-bool IndexInsert(SymbolIndex*& index, SymbolNode* node, std::uint16_t position) noexcept {
-    std::string_view name = View(node->Name);
+bool IndexInsert(SymbolIndex*& index, state::SymbolNode* node, std::uint16_t position) noexcept {
+    std::string_view name = base::View(node->Name);
     if (name.empty()) return true;  // an empty name is never searched for
     if ((index->used + 1) * 2 > index->capacity && !Grow(*index)) {
         ReleaseIndex(index);
@@ -97,15 +97,15 @@ IndexHit IndexFind(const SymbolIndex& index, std::string_view name) noexcept {
     std::uint32_t mask = index.capacity - 1;
     for (std::uint32_t i = hash & mask; index.slots[i].node != nullptr; i = (i + 1) & mask) {
         const IndexSlot& slot = index.slots[i];
-        if (slot.hash == hash && View(slot.node->Name) == name) return {slot.node, slot.position};
+        if (slot.hash == hash && base::View(slot.node->Name) == name) return {slot.node, slot.position};
     }
     return {nullptr, 0};
 }
 
 void ReleaseIndex(SymbolIndex* index) noexcept {
     if (index == nullptr) return;
-    platform::HeapFree(index->slots, index->capacity * sizeof(IndexSlot));
-    platform::HeapFree(index, sizeof(SymbolIndex));
+    base::HeapFree(index->slots, index->capacity * sizeof(IndexSlot));
+    base::HeapFree(index, sizeof(SymbolIndex));
 }
 
 }  // namespace rivevare::vars

@@ -7,22 +7,23 @@
 #include <cstdint>
 #include <string_view>
 
+#include "state/symbol_records.h"
+
 namespace rivevare::vars {
 
-struct SymbolNode;
 struct SymbolIndex;
 
 struct IndexHit {
-    SymbolNode* node;
+    state::SymbolNode* node;
     std::uint16_t position;
 };
 
 // The index for the nodes from head on, or nullptr when memory is short.
-SymbolIndex* BuildIndex(SymbolNode* head) noexcept;
+SymbolIndex* BuildIndex(state::SymbolNode* head) noexcept;
 // Adds a node with a name that the index does not hold.  False when the index
 // had to grow and memory was short; the index is then released and the
 // caller drops it.
-bool IndexInsert(SymbolIndex*& index, SymbolNode* node, std::uint16_t position) noexcept;
+bool IndexInsert(SymbolIndex*& index, state::SymbolNode* node, std::uint16_t position) noexcept;
 // The node of an upper-case name, or a null node.
 IndexHit IndexFind(const SymbolIndex& index, std::string_view name) noexcept;
 void ReleaseIndex(SymbolIndex* index) noexcept;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/charset.h"
-#include "platform/heap.h"
+#include "base/names.h"
+#include "base/heap.h"
 #include "vars/symbol_index.h"
 
 namespace rivevare::vars {
@@ -12,25 +12,15 @@ namespace {
 // Below this many nodes a walk is as quick as the index.
 constexpr std::uint16_t kIndexThreshold = 16;
 
-// A search name: cut to 16 characters and, where asked, upper-cased.
-struct SearchName {
-    Name16 name;
-    SearchName(std::string_view text, bool upper) noexcept {
-        Assign(name, text);
-        if (upper) platform::AnsiUpperBuff(name.chars, name.length);
-    }
-    std::string_view view() const noexcept { return View(name); }
-};
-
 std::size_t ValueBlockSize(std::uint8_t type, std::uint16_t flags, const void* value) {
     switch (type) {
         case 2:
         case 3: return 1;
         case 4: return 2;
-        case kStoreInteger: return 4;
-        case kStoreReal: return 6;
+        case state::kStoreInteger: return 4;
+        case state::kStoreReal: return 6;
         case 7: return 8;
-        case kStoreString:
+        case state::kStoreString:
             if (flags == 0xE000 || flags == 0xF000) {
                 return static_cast<const ShortText*>(value)->length + 1u;
             }
@@ -39,18 +29,18 @@ std::size_t ValueBlockSize(std::uint8_t type, std::uint16_t flags, const void* v
     }
 }
 
-void EmptyCache(SymbolStore& store) {
+void EmptyCache(state::SymbolStore& store) {
     std::memset(&store.FoundCopy, 0, sizeof store.FoundCopy);
     store.FoundPos = -1;
 }
 
-void FillCache(SymbolStore& store, SymbolNode* node, std::uint16_t position) {
+void FillCache(state::SymbolStore& store, state::SymbolNode* node, std::uint16_t position) {
     store.FoundNode = node;
     std::memcpy(&store.FoundCopy, node, sizeof store.FoundCopy);
     store.FoundPos = static_cast<std::int16_t>(position);
 }
 
-void Append(SymbolStore& store, SymbolNode* node) {
+void Append(state::SymbolStore& store, state::SymbolNode* node) {
     if (store.Tail != nullptr) {
         store.Tail->Next = node;
         node->Prev = store.Tail;
@@ -63,7 +53,7 @@ void Append(SymbolStore& store, SymbolNode* node) {
 
 // Keeps the index up to date with a node just appended; without an index a
 // store large enough gets one.  A shortage of memory only loses the index.
-void IndexAppended(SymbolStore& store, SymbolNode* node) {
+void IndexAppended(state::SymbolStore& store, state::SymbolNode* node) {
     if (store.Index != nullptr) {
         SymbolIndex* index = store.Index;
         IndexInsert(index, node, store.NodeCount);
@@ -75,29 +65,28 @@ void IndexAppended(SymbolStore& store, SymbolNode* node) {
 
 }  // namespace
 
-int Add(SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8_t type,
+int Add(state::SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8_t type,
         std::uint16_t flags, const void* value) noexcept {
     std::size_t block_size = ValueBlockSize(type, flags, value);
-    if (platform::HeapLargestFree() < block_size + kNodeByteCount) return -1;
+    if (base::HeapLargestFree() < block_size + state::kNodeByteCount) return -1;
     if (Exists(store, name)) return -2;
 
-    auto* node = static_cast<SymbolNode*>(platform::HeapAlloc(sizeof(SymbolNode)));
-    auto* block = static_cast<std::uint8_t*>(platform::HeapAlloc(block_size));
+    auto* node = static_cast<state::SymbolNode*>(base::HeapAlloc(sizeof(state::SymbolNode)));
+    auto* block = static_cast<std::uint8_t*>(base::HeapAlloc(block_size));
     if (node == nullptr || block == nullptr) {
-        platform::HeapFree(node, sizeof(SymbolNode));
-        platform::HeapFree(block, block_size);
+        base::HeapFree(node, sizeof(state::SymbolNode));
+        base::HeapFree(block, block_size);
         return -1;
     }
-    std::memset(node, 0, sizeof(SymbolNode));
+    std::memset(node, 0, sizeof(state::SymbolNode));
     std::memset(block, 0, block_size);
-    store.ByteCount += static_cast<std::int32_t>(kNodeByteCount + block_size);
+    store.ByteCount += static_cast<std::int32_t>(state::kNodeByteCount + block_size);
     std::size_t value_bytes =
-        type == kStoreString ? static_cast<const ShortText*>(value)->length + 1u : block_size;
+        type == state::kStoreString ? static_cast<const ShortText*>(value)->length + 1u : block_size;
     std::memcpy(block, value, value_bytes < block_size ? value_bytes : block_size);
 
     Append(store, node);
-    SearchName stored(name, true);
-    node->Name = stored.name;
+    node->Name = base::StoredName(name);
     node->Kind = kind;
     node->ValueType = type;
     node->Value = block;
@@ -107,16 +96,14 @@ int Add(SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8
     return store.NodeCount;
 }
 
-SymbolNode* Find(SymbolStore& store, std::string_view name) noexcept {
-    name = Cut(name, kMaxNameLength);
-    if (store.NodeCount == 0 || name.empty()) return nullptr;
-    SearchName wanted(name, true);
-    return FindStored(store, wanted.view());
+state::SymbolNode* Find(state::SymbolStore& store, std::string_view name) noexcept {
+    base::Name16 wanted = base::StoredName(name);
+    return FindStored(store, base::View(wanted));
 }
 
-SymbolNode* FindStored(SymbolStore& store, std::string_view stored_name) noexcept {
+state::SymbolNode* FindStored(state::SymbolStore& store, std::string_view stored_name) noexcept {
     if (store.NodeCount == 0 || stored_name.empty()) return nullptr;
-    if (stored_name == View(store.FoundCopy.Name)) return store.FoundNode;
+    if (stored_name == base::View(store.FoundCopy.Name)) return store.FoundNode;
 
     EmptyCache(store);
     if (store.Index != nullptr) {
@@ -125,9 +112,9 @@ SymbolNode* FindStored(SymbolStore& store, std::string_view stored_name) noexcep
         return hit.node;
     }
     std::uint16_t position = 0;
-    for (SymbolNode* node = store.Head; node != nullptr; node = node->Next) {
+    for (state::SymbolNode* node = store.Head; node != nullptr; node = node->Next) {
         ++position;
-        if (View(node->Name) == stored_name) {
+        if (base::View(node->Name) == stored_name) {
             FillCache(store, node, position);
             return node;
         }
@@ -135,11 +122,11 @@ SymbolNode* FindStored(SymbolStore& store, std::string_view stored_name) noexcep
     return nullptr;
 }
 
-SymbolNode* NodeAt(SymbolStore& store, std::uint16_t position) noexcept {
+state::SymbolNode* NodeAt(state::SymbolStore& store, std::uint16_t position) noexcept {
     if (store.NodeCount == 0 || position > store.NodeCount) return nullptr;
     EmptyCache(store);
     std::uint16_t count = 0;
-    for (SymbolNode* node = store.Head; node != nullptr; node = node->Next) {
+    for (state::SymbolNode* node = store.Head; node != nullptr; node = node->Next) {
         if (++count == position) {
             FillCache(store, node, position);
             return node;
@@ -148,58 +135,58 @@ SymbolNode* NodeAt(SymbolStore& store, std::uint16_t position) noexcept {
     return nullptr;
 }
 
-bool Exists(SymbolStore& store, std::string_view name) noexcept {
+bool Exists(state::SymbolStore& store, std::string_view name) noexcept {
     return Find(store, name) != nullptr;
 }
 
 // Answers from the cache when the name, cut but as given, is the cached one;
 // otherwise searches.  A name in another case misses the cache and is found
 // by the search: the answer is the same.
-std::uint8_t ValueTypeOf(SymbolStore& store, std::string_view name) noexcept {
-    if (Cut(name, kMaxNameLength) == View(store.FoundCopy.Name)) return store.FoundCopy.ValueType;
+std::uint8_t ValueTypeOf(state::SymbolStore& store, std::string_view name) noexcept {
+    if (base::Cut(name, base::kMaxNameLength) == base::View(store.FoundCopy.Name)) return store.FoundCopy.ValueType;
     return Exists(store, name) ? store.FoundCopy.ValueType : 0;
 }
 
-std::uint8_t KindOf(SymbolStore& store, std::string_view name) noexcept {
-    if (Cut(name, kMaxNameLength) == View(store.FoundCopy.Name)) return store.FoundCopy.Kind;
+std::uint8_t KindOf(state::SymbolStore& store, std::string_view name) noexcept {
+    if (base::Cut(name, base::kMaxNameLength) == base::View(store.FoundCopy.Name)) return store.FoundCopy.Kind;
     return Exists(store, name) ? store.FoundCopy.Kind : 0;
 }
 
-Real6 GetReal(SymbolStore& store, std::string_view name) noexcept {
-    Real6 value{};
-    if (Exists(store, name) && ValueTypeOf(store, name) == kStoreReal) {
+real::Real6 GetReal(state::SymbolStore& store, std::string_view name) noexcept {
+    real::Real6 value{};
+    if (Exists(store, name) && ValueTypeOf(store, name) == state::kStoreReal) {
         std::memcpy(value.bytes, store.FoundCopy.Value, sizeof value.bytes);
     } else {
-        store.LastError = kErrorWrongType;
+        store.LastError = state::kErrorWrongType;
     }
     return value;
 }
 
-std::int32_t GetInt32(SymbolStore& store, std::string_view name) noexcept {
-    if (Exists(store, name) && ValueTypeOf(store, name) == kStoreInteger) {
+std::int32_t GetInt32(state::SymbolStore& store, std::string_view name) noexcept {
+    if (Exists(store, name) && ValueTypeOf(store, name) == state::kStoreInteger) {
         const std::uint8_t* b = store.FoundCopy.Value;
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) |
                                          static_cast<std::uint32_t>(b[1]) << 8 |
                                          static_cast<std::uint32_t>(b[2]) << 16 |
                                          static_cast<std::uint32_t>(b[3]) << 24);
     }
-    store.LastError = kErrorWrongType;
+    store.LastError = state::kErrorWrongType;
     return 0;
 }
 
-bool SetValue(SymbolStore& store, std::string_view name, const void* bytes) noexcept {
-    SymbolNode* node = Find(store, name);
+bool SetValue(state::SymbolStore& store, std::string_view name, const void* bytes) noexcept {
+    state::SymbolNode* node = Find(store, name);
     if (node == nullptr) return false;
     std::memcpy(node->Value, bytes, node->ValueSize);
     return true;
 }
 
-void Clear(SymbolStore& store) noexcept {
+void Clear(state::SymbolStore& store) noexcept {
     if (store.NodeCount == 0) return;
-    for (SymbolNode* node = store.Tail; node != nullptr;) {
-        SymbolNode* prev = node->Prev;
-        platform::HeapFree(node->Value, node->ValueSize);
-        platform::HeapFree(node, sizeof(SymbolNode));
+    for (state::SymbolNode* node = store.Tail; node != nullptr;) {
+        state::SymbolNode* prev = node->Prev;
+        base::HeapFree(node->Value, node->ValueSize);
+        base::HeapFree(node, sizeof(state::SymbolNode));
         node = prev;
     }
     ReleaseIndex(store.Index);

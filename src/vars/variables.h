@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frame/script.h"
+#include "state/script.h"
 #include "rivevare/rivevare.h"
 
 namespace rivevare::vars {
@@ -31,21 +31,21 @@ constexpr std::int16_t kValueTooLong = -7;
 // The table index (0..127) of a name, kInSymbolStore when the symbol store
 // holds it (its cache then holds the name's node), or -1.  Uses the first 16
 // characters of name, upper-cased.
-std::int16_t FindVariable(Script& script, std::string_view name) noexcept;
+std::int16_t FindVariable(state::Script& script, std::string_view name) noexcept;
 // FindVariable of a name that is already as names are stored: at most 16
 // characters, upper case.
-std::int16_t FindStoredVariable(Script& script, std::string_view stored_name) noexcept;
+std::int16_t FindStoredVariable(state::Script& script, std::string_view stored_name) noexcept;
 
 // 0 when value suits the type, -7 when it is longer than 255 characters, -6
 // when the type is integer or real and value is no such text.
 std::int16_t CheckVariableValue(std::uint8_t type, std::string_view value) noexcept;
 
-std::int16_t AddVariable(Script& script, std::string_view name, std::int16_t var_type,
+std::int16_t AddVariable(state::Script& script, std::string_view name, std::int16_t var_type,
                          std::string_view value) noexcept;
-void PeekVariable(ScrObjectState& state, std::int16_t index, ShortText& name, std::int16_t& var_type) noexcept;
-void GetVariable(Script& script, std::string_view name, ShortText& value, std::int16_t& var_type) noexcept;
-std::int16_t SetVariable(Script& script, std::string_view name, std::string_view value) noexcept;
-void ZapVariables(Script& script) noexcept;
-std::int16_t VariableCount(const ScrObjectState& state) noexcept;
+void PeekVariable(state::ScrObjectState& state, std::int16_t index, ShortText& name, std::int16_t& var_type) noexcept;
+void GetVariable(state::Script& script, std::string_view name, ShortText& value, std::int16_t& var_type) noexcept;
+std::int16_t SetVariable(state::Script& script, std::string_view name, std::string_view value) noexcept;
+void ZapVariables(state::Script& script) noexcept;
+std::int16_t VariableCount(const state::ScrObjectState& state) noexcept;
 
 }  // namespace rivevare::vars

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/heap.h"
+#include "base/heap.h"
 
 namespace rivevare::testing {
 
@@ -22,16 +22,16 @@ std::uint64_t FailEachAllocation(Setup setup, Run run, Check check, Cleanup clea
     constexpr std::uint64_t kGiveUp = 100000;
     for (std::uint64_t n = 1; n < kGiveUp; ++n) {
         SCOPED_TRACE(::testing::Message() << "allocation " << n << " fails");
-        std::size_t live_at_start = platform::HeapLiveBlocks();
+        std::size_t live_at_start = base::HeapLiveBlocks();
         setup();
-        std::uint64_t before = platform::HeapAllocationCount();
-        platform::HeapFailNth(n);
+        std::uint64_t before = base::HeapAllocationCount();
+        base::HeapFailNth(n);
         run();
-        bool failed = platform::HeapAllocationCount() - before >= n;
-        platform::HeapResetKnobs();
+        bool failed = base::HeapAllocationCount() - before >= n;
+        base::HeapResetKnobs();
         check(failed);
         cleanup();
-        EXPECT_EQ(platform::HeapLiveBlocks(), live_at_start);
+        EXPECT_EQ(base::HeapLiveBlocks(), live_at_start);
         if (!failed) return n - 1;
     }
     ADD_FAILURE() << "the scenario never ran clean";

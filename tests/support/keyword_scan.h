@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "frame/object_state.h"
-#include "frame/script_database.h"
-#include "tokens/keyword_entry.h"
+#include "state/object_state.h"
+#include "objects/script_database.h"
+#include "state/keyword_entry.h"
 
 namespace rivevare::testing {
 
-inline std::string_view RecordName(const tokens::KeywordEntry& entry) {
+inline std::string_view RecordName(const state::KeywordEntry& entry) {
     return std::string_view(entry.Name.chars, std::min<std::size_t>(entry.Name.length, 16));
 }
 
@@ -24,9 +24,9 @@ inline std::int16_t ScanKeywordName(std::string_view name) {
     static constexpr std::string_view kBuiltins[] = {"ABS", "ARCTAN", "COS", "EXP", "LN",
                                                      "PI",  "SIN",    "SQR", "SQRT"};
     name = name.substr(0, std::min<std::size_t>(name.size(), 16));
-    const ScrObjectState& state = frame::LoadedState();
+    const state::ScrObjectState& state = objects::LoadedState();
     if (name.size() == 1) {
-        std::size_t place = View(state.Operators).find(name[0]);
+        std::size_t place = base::View(state.Operators).find(name[0]);
         return place == std::string_view::npos ? -1 : static_cast<std::int16_t>(place + 1);
     }
     for (int i = 0; i < 9; ++i) {
@@ -60,8 +60,8 @@ public:
 
     // A record as a file may hold it: every byte random but the name, whose
     // length byte may exceed 16.
-    tokens::KeywordEntry Record() {
-        tokens::KeywordEntry entry;
+    state::KeywordEntry Record() {
+        state::KeywordEntry entry;
         auto* bytes = reinterpret_cast<unsigned char*>(&entry);
         for (std::size_t i = 0; i < sizeof entry; ++i) bytes[i] = static_cast<unsigned char>(Below(256));
         std::string name = Name();

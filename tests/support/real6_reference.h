@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "text/real6.h"
+#include "real/real6.h"
 
 namespace rivevare::testing {
 
@@ -196,8 +196,8 @@ constexpr std::uint64_t kLow = std::uint64_t{1} << 39;
 constexpr std::uint64_t kHigh = std::uint64_t{1} << 40;
 
 // Packs a normalized significand and an exponent byte.
-inline Real6 PackReal(bool negative, int exponent_byte, std::uint64_t significand) {
-    Real6 value{};
+inline real::Real6 PackReal(bool negative, int exponent_byte, std::uint64_t significand) {
+    real::Real6 value{};
     std::uint64_t fraction = significand - kLow;
     value.bytes[0] = static_cast<std::uint8_t>(exponent_byte);
     for (int i = 0; i < 5; ++i) value.bytes[1 + i] = static_cast<std::uint8_t>(fraction >> (8 * i));
@@ -205,17 +205,17 @@ inline Real6 PackReal(bool negative, int exponent_byte, std::uint64_t significan
     return value;
 }
 
-inline const Real6 kLargest = PackReal(false, 255, kHigh - 1);
-inline const Real6 kSmallest = PackReal(false, 1, kLow);
+inline const real::Real6 kLargest = PackReal(false, 255, kHigh - 1);
+inline const real::Real6 kSmallest = PackReal(false, 1, kLow);
 
-inline std::string Hex(Real6 value) {
+inline std::string Hex(real::Real6 value) {
     char text[32];
     std::snprintf(text, sizeof text, "%02X %02X %02X %02X %02X %02X", value.bytes[0], value.bytes[1],
                   value.bytes[2], value.bytes[3], value.bytes[4], value.bytes[5]);
     return text;
 }
 
-inline bool SameBytes(Real6 a, Real6 b) { return std::memcmp(a.bytes, b.bytes, 6) == 0; }
+inline bool SameBytes(real::Real6 a, real::Real6 b) { return std::memcmp(a.bytes, b.bytes, 6) == 0; }
 
 // The parts of a nonzero Real6: value = significand * 2^exponent.
 struct ReferenceParts {
@@ -224,7 +224,7 @@ struct ReferenceParts {
     std::uint64_t significand;
 };
 
-inline ReferenceParts PartsOf(Real6 value) {
+inline ReferenceParts PartsOf(real::Real6 value) {
     std::uint64_t fraction = 0;
     for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | value.bytes[i];
     fraction &= kLow - 1;
@@ -232,7 +232,7 @@ inline ReferenceParts PartsOf(Real6 value) {
 }
 
 struct ReferenceResult {
-    Real6 value;
+    real::Real6 value;
     bool overflow;
 };
 
@@ -241,7 +241,7 @@ struct ReferenceResult {
 // the divisor; a result below 2^-128 is zero.
 inline ReferenceResult ReferenceRound(bool negative, const BigInteger& numerator, const BigInteger& denominator,
                                       int exponent) {
-    if (numerator.IsZero()) return ReferenceResult{Real6{}, false};
+    if (numerator.IsZero()) return ReferenceResult{real::Real6{}, false};
     const BigInteger low = kLow;
     const BigInteger high = kHigh;
     // numerator / denominator lies in [2^(d - 1), 2^(d + 1)) for d the difference
@@ -268,8 +268,8 @@ inline ReferenceResult ReferenceRound(bool negative, const BigInteger& numerator
         --scale;
     }
     int exponent_byte = exponent - scale + 168;
-    if (exponent_byte < 1) return ReferenceResult{Real6{}, false};
-    if (exponent_byte > 255) return ReferenceResult{Real6{}, true};
+    if (exponent_byte < 1) return ReferenceResult{real::Real6{}, false};
+    if (exponent_byte > 255) return ReferenceResult{real::Real6{}, true};
     return ReferenceResult{PackReal(negative, exponent_byte, quotient.Low64()), false};
 }
 

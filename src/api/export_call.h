@@ -1,0 +1,32 @@
+// What every exported call does first: take the library lock for the whole
+// call and make sure start-up has run; then it hands the script it works on
+// to what it calls.
+#pragma once
+
+#include "objects/lifecycle.h"
+#include "objects/script_database.h"
+#include "base/library_lock.h"
+
+namespace rivevare::api {
+
+class ExportCall {
+public:
+    ExportCall() noexcept { objects::EnsureStarted(); }
+
+    // The script the call works on: the loaded object's, or the detached
+    // one (after any selection the call made).
+    state::Script& script() const noexcept { return objects::LoadedScript(); }
+    state::ScrObjectState& state() const noexcept { return *script().state; }
+
+private:
+    base::LibraryLock lock_;
+};
+
+// An exported call that works on the calling task's object: it selects it
+// first and goes on whatever the result.
+class SelectingCall : public ExportCall {
+public:
+    SelectingCall() noexcept { objects::SelectCallerObject(); }
+};
+
+}  // namespace rivevare::api

@@ -1,0 +1,44 @@
+// The table of script objects, one per task, each with its state in a block
+// of its own, and the choice of the loaded one, whose state is the working
+// state.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "base/limits.h"
+#include "state/script.h"
+#include "rivevare/rivevare.h"
+
+namespace rivevare::objects {
+
+static_assert(sizeof(ScrObjectSlot) == 12);
+static_assert(offsetof(ScrObjectSlot, Task) == 0);
+static_assert(offsetof(ScrObjectSlot, Memory) == 2);
+static_assert(offsetof(ScrObjectSlot, State) == 4);
+static_assert(offsetof(ScrObjectSlot, Size) == 8);
+static_assert(offsetof(ScrObjectSlot, Loaded) == 10);
+static_assert(offsetof(ScrObjectSlot, InUse) == 11);
+
+// The slot whose object is loaded in the working state, or -1.
+std::int16_t CurrentSlot() noexcept;
+const ScrObjectSlot& Slot(int index) noexcept;
+
+// The script whose state is the working state: the loaded object's, or the
+// detached script while no object is loaded.  The doors hand it down.
+state::Script& LoadedScript() noexcept;
+inline state::ScrObjectState& LoadedState() noexcept { return *LoadedScript().state; }
+// The start-up state of the detached script, when no object exists.
+void ResetDetachedState() noexcept;
+
+int FindSlotOfTask(std::uint16_t task) noexcept;
+int FindFreeSlot() noexcept;
+bool SelectObjectOfTask(std::uint16_t task) noexcept;
+// Loads the calling task's object; costs one comparison when it is loaded.
+bool SelectCallerObject() noexcept;
+
+std::int16_t CreateObject() noexcept;
+void DestroyObject(std::int16_t index) noexcept;
+void DestroyAllObjects() noexcept;
+
+}  // namespace rivevare::objects

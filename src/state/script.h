@@ -1,0 +1,122 @@
+// One script object as the code below the doors sees it: its state block,
+// the versions of the block's tables, and the data derived from them, which
+// lives beside the block (the block's layout is fixed) and is rebuilt only
+// when a table it derives from has changed.  The doors hand a Script down to
+// every call that works on an object.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "state/record_index.h"
+#include "state/object_state.h"
+#include "state/scan_sets.h"
+#include "state/symbol_records.h"
+
+namespace rivevare::state {
+
+// The parts of a state that data is derived from.
+enum class Table : std::uint8_t { kKeywords, kVariables, kSymbols, kSettings };
+constexpr std::size_t kTableCount = 4;
+
+// The versions of one object's tables.  One 64-bit counter counts every
+// change of the object's tables; a table's version is the count at its last
+// change, so no version is ever given twice, and data built for a version is
+// current exactly while its table still has that version.  Writing a value
+// into a variable changes no table: nothing is derived from values.
+class TableVersions {
+public:
+    std::uint64_t Of(Table table) const noexcept { return versions_[Index(table)]; }
+
+    // Records a change of table and gives the version it had before.
+    std::uint64_t Changed(Table table) noexcept {
+        std::uint64_t before = versions_[Index(table)];
+        versions_[Index(table)] = ++count_;
+        return before;
+    }
+
+    // The block was filled anew as a whole.
+    void AllChanged() noexcept {
+        for (std::uint64_t& version : versions_) version = ++count_;
+    }
+
+private:
+    static constexpr std::size_t Index(Table table) noexcept { return static_cast<std::size_t>(table); }
+
+    // Derived data starts built for version 0, which no table ever has.
+    std::uint64_t count_ = kTableCount;
+    std::uint64_t versions_[kTableCount] = {1, 2, 3, 4};
+};
+
+struct KeywordNameOf {
+    std::string_view operator()(const ScrObjectState& state, int record) const noexcept {
+        return base::View(state.Keywords[record].Name);
+    }
+};
+struct VariableNameOf {
+    std::string_view operator()(const ScrObjectState& state, int record) const noexcept {
+        return base::View(state.Variables[record].Name);
+    }
+};
+
+// Twice the tables' capacities.
+using KeywordIndex = NameIndex<9, KeywordNameOf>;
+using VariableIndex = NameIndex<8, VariableNameOf>;
+static_assert((1 << 9) >= 2 * base::kMaxKeywords && (1 << 8) >= 2 * base::kMaxVariables);
+
+// The scan sets of the object's own delimiters in token mode, as the
+// tokenizer scans, for a version of the settings and an alpha mode.
+struct TokenScanSets {
+    std::uint64_t built_for;
+    std::uint8_t alpha_mode;
+    state::ScanSets sets;
+};
+
+// The sets of the last scan with other delimiters (those a host passes to
+// the word utilities), with the delimiters and modes they were built for.
+// Delimiter texts longer than the key are not kept.
+struct ScanSetCache {
+    static constexpr std::uint64_t kNoShape = ~std::uint64_t{0};
+
+    state::ScanSets sets;
+    std::uint64_t shape;  // kNoShape: no key kept
+    char key[base::kDelimitersSize - 1];
+};
+
+// What the tokenizer reads off the object's settings: the length of its
+// delimiters and each character's place in its operator string.
+struct TokenSettings {
+    std::uint64_t built_for;
+    std::size_t delimiter_length;
+    std::int16_t operator_tokens[256];
+};
+
+// The store's nodes of names that the evaluator found before, keyed by a
+// short name's bytes, for a version of the store's nodes.
+struct NodeOfName {
+    std::uint64_t key;
+    const state::SymbolNode* node;
+};
+struct KnownNodes {
+    std::uint64_t built_for;
+    std::size_t count;
+    NodeOfName nodes[8];
+};
+
+struct DerivedData {
+    KeywordIndex keywords;
+    VariableIndex variables;
+    TokenScanSets token_sets;
+    ScanSetCache scan_sets{{}, ScanSetCache::kNoShape, {}};
+    TokenSettings token_settings;
+    KnownNodes known_nodes;
+};
+
+struct Script {
+    ScrObjectState* state;
+    TableVersions versions;
+    DerivedData derived;
+};
+
+}  // namespace rivevare::state
