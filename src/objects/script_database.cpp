@@ -20,7 +20,6 @@ constinit Database db{{}, {}, -1};
 // The state of no object: at start-up, and what a destroyed object leaves.
 constinit state::ScrObjectState detached_state{};
 constinit state::Script detached{&detached_state, {}, {}};
-constinit state::Script* loaded = &detached;
 
 // Empties the detached state's store; its nodes are released.
 void ClearDetachedStore() {
@@ -37,16 +36,17 @@ void MakeCurrent(int index) {
     if (db.current >= 0) db.slots[db.current].Loaded = 0;
     db.slots[index].Loaded = 1;
     db.current = static_cast<std::int16_t>(index);
-    loaded = &db.scripts[index];
+    detail::loaded_script = &db.scripts[index];
 }
 
 }  // namespace
+
+constinit state::Script* detail::loaded_script = &detached;
 
 std::int16_t CurrentSlot() noexcept { return db.current; }
 
 const ScrObjectSlot& Slot(int index) noexcept { return db.slots[index]; }
 
-state::Script& LoadedScript() noexcept { return *loaded; }
 
 void ResetDetachedState() noexcept {
     std::memset(&detached_state, 0, sizeof detached_state);
@@ -104,14 +104,14 @@ std::int16_t CreateObject() noexcept {
         // that belongs to the object loaded until now stays that object's; a
         // store left in the detached working state is released.
         if (db.current == -1) ClearDetachedStore();
-        std::memcpy(state, loaded->state, base::kStateSize);
+        std::memcpy(state, detail::loaded_script->state, base::kStateSize);
         std::memset(&state->Symbols, 0, sizeof state->Symbols);
         state::Script& script = db.scripts[index];
         script.state = state;
         script.versions.AllChanged();
         MakeCurrent(index);
     }
-    state::Script& script = *loaded;
+    state::Script& script = *detail::loaded_script;
     script.state->LastKeywordIndex = -1;
     script.state->LastVarIndex = -1;
     state::ResetSettings(*script.state);
@@ -126,10 +126,10 @@ void DestroyObject(std::int16_t index) noexcept {
     SelectObjectOfTask(db.slots[index].Task);
     // The destroyed object's tables stay visible, with the emptied store, as
     // the detached state.
-    vars::Clear(loaded->state->Symbols);
-    std::memcpy(&detached_state, loaded->state, base::kStateSize);
+    vars::Clear(detail::loaded_script->state->Symbols);
+    std::memcpy(&detached_state, detail::loaded_script->state, base::kStateSize);
     detached.versions.AllChanged();
-    loaded = &detached;
+    detail::loaded_script = &detached;
     base::GlobalUnlock(db.slots[index].Memory);
     base::GlobalFree(db.slots[index].Memory);
     db.slots[index] = ScrObjectSlot{};

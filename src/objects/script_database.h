@@ -26,7 +26,10 @@ const ScrObjectSlot& Slot(int index) noexcept;
 
 // The script whose state is the working state: the loaded object's, or the
 // detached script while no object is loaded.  The doors hand it down.
-state::Script& LoadedScript() noexcept;
+namespace detail {
+extern state::Script* loaded_script;
+}  // namespace detail
+inline state::Script& LoadedScript() noexcept { return *detail::loaded_script; }
 inline state::ScrObjectState& LoadedState() noexcept { return *LoadedScript().state; }
 // The start-up state of the detached script, when no object exists.
 void ResetDetachedState() noexcept;

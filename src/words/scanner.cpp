@@ -79,9 +79,8 @@ void BuildSets(state::ScanSets& sets, std::string_view delimiters, bool token_mo
     return cache.sets;
 }
 
-}  // namespace
-
-const state::ScanSets& ScanSetsFor(state::Script& script, std::string_view delimiters, bool token_mode) noexcept {
+// In line, so that the scan's common path takes the kept sets without a call.
+inline const state::ScanSets& SetsFor(state::Script& script, std::string_view delimiters, bool token_mode) noexcept {
     bool alpha_mode = script.state->AlphaMode != 0;
     if (token_mode && delimiters.data() == script.state->Delimiters) {
         const state::TokenScanSets& cached = script.derived.token_sets;
@@ -98,6 +97,12 @@ const state::ScanSets& ScanSetsFor(state::Script& script, std::string_view delim
     return RebuildSets(cache, delimiters, token_mode, alpha_mode);
 }
 
+}  // namespace
+
+const state::ScanSets& ScanSetsFor(state::Script& script, std::string_view delimiters, bool token_mode) noexcept {
+    return SetsFor(script, delimiters, token_mode);
+}
+
 std::string_view BoundedLine(const char* line) noexcept {
     if (line == nullptr) return {};
     return std::string_view(line, strnlen(line, base::kMaxLineLength + 1));
@@ -112,7 +117,7 @@ std::string_view ScanWord(state::Script& script, std::int16_t& pos, std::string_
         line.size() > base::kMaxLineLength) {
         return NoWord(pos);
     }
-    const state::ScanSets& sets = ScanSetsFor(script, delimiters, token_mode);
+    const state::ScanSets& sets = SetsFor(script, delimiters, token_mode);
 
     std::size_t end = line.size();
     std::size_t i = static_cast<std::size_t>(pos);
