@@ -1,20 +1,69 @@
 // The one process-wide lock under which every exported call runs.
 #pragma once
 
-#include <mutex>
+#include <atomic>
+#include <cstdint>
 
 namespace rivevare::base {
 
-std::mutex& LibraryMutex() noexcept;
+// A lock for calls that each hold it a short while.  A free lock is taken
+// with one atomic step.  A waiter spins, looking at the lock less and less
+// often, and after a while sleeps on a futex until an unlock wakes it.  The
+// lock is not fair: a thread that releases it and calls again at once
+// mostly takes it again before a waiter looks, which spares many threads
+// handing the lock, and the data that every call touches, from core to core
+// on every call (measured: with a fair hand-over 16 busy threads get a fifth
+// of one thread's throughput, with this lock about two thirds).  Every
+// waiter still gets the lock when the holder pauses between calls.
+// Constant-initialised and trivially destroyed, so usable during start-up,
+// after static destruction and in the child of a fork (once unlocked).
+class Mutex {
+public:
+    constexpr Mutex() noexcept = default;
+    Mutex(const Mutex&) = delete;
+    Mutex& operator=(const Mutex&) = delete;
+
+    void lock() noexcept {
+        std::uint32_t expected = kFree;
+        if (!word_.compare_exchange_strong(expected, kLocked, std::memory_order_acquire,
+                                           std::memory_order_relaxed)) {
+            LockContended();
+        }
+    }
+
+    bool try_lock() noexcept {
+        std::uint32_t expected = kFree;
+        return word_.compare_exchange_strong(expected, kLocked, std::memory_order_acquire,
+                                             std::memory_order_relaxed);
+    }
+
+    void unlock() noexcept {
+        if (word_.exchange(kFree, std::memory_order_release) == kLockedWithSleepers) WakeOne();
+    }
+
+private:
+    static constexpr std::uint32_t kFree = 0;
+    static constexpr std::uint32_t kLocked = 1;
+    static constexpr std::uint32_t kLockedWithSleepers = 2;
+
+    // Spins for a while to take the lock as taken; false when it stayed held.
+    bool SpinFor(std::uint32_t taken) noexcept;
+    void LockContended() noexcept;
+    void WakeOne() noexcept;
+
+    std::atomic<std::uint32_t> word_{kFree};
+};
+
+Mutex& LibraryMutex() noexcept;
 
 // Held by an exported call from its selection of the caller's object to its
 // return, so that calls from several threads never overlap.
 class LibraryLock {
 public:
-    LibraryLock() noexcept : guard_(LibraryMutex()) {}
-
-private:
-    std::lock_guard<std::mutex> guard_;
+    LibraryLock() noexcept { LibraryMutex().lock(); }
+    ~LibraryLock() { LibraryMutex().unlock(); }
+    LibraryLock(const LibraryLock&) = delete;
+    LibraryLock& operator=(const LibraryLock&) = delete;
 };
 
 }  // namespace rivevare::base
