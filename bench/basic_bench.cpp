@@ -102,32 +102,42 @@ std::vector<Interpreter> FindInterpreters(const std::string& host) {
     return found;
 }
 
+// A new folder under /tmp, removed with all it holds at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        char name[] = "/tmp/basic_bench.XXXXXX";
+        if (mkdtemp(name) == nullptr) throw std::runtime_error("no temporary folder");
+        path_ = name;
+    }
+    ~TemporaryFolder() { fs::remove_all(path_); }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
 // The interpreters and programs, with each program written in each dialect
-// into a folder of its own that lives as long as the benchmark.
+// into a folder that lives as long as the benchmark.
 class Workshop {
 public:
     Workshop(std::vector<Interpreter> interpreters, std::vector<Program> programs)
         : interpreters_(std::move(interpreters)), programs_(std::move(programs)) {
-        char folder[] = "/tmp/basic_bench.XXXXXX";
-        if (mkdtemp(folder) == nullptr) throw std::runtime_error("no temporary folder");
-        folder_ = folder;
         for (const Interpreter& interpreter : interpreters_) {
             WriteFile(File(kStartUp, interpreter), Translate("END\n", interpreter.dialect));
             for (const Program& program : programs_)
                 WriteFile(File(program.name, interpreter), Translate(program.source, interpreter.dialect));
         }
     }
-    ~Workshop() { fs::remove_all(folder_); }
-    Workshop(const Workshop&) = delete;
-    Workshop& operator=(const Workshop&) = delete;
-
     std::vector<Interpreter>& interpreters() { return interpreters_; }
     const std::vector<Interpreter>& interpreters() const { return interpreters_; }
     std::vector<Program>& programs() { return programs_; }
     const std::vector<Program>& programs() const { return programs_; }
 
     fs::path File(const std::string& program, const Interpreter& interpreter) const {
-        return folder_ / (program + "." + interpreter.name + ".bas");
+        return folder() / (program + "." + interpreter.name + ".bas");
     }
     std::vector<std::string> Command(const std::string& program, const Interpreter& interpreter) const {
         return {interpreter.path, File(program, interpreter).string()};
@@ -146,12 +156,12 @@ public:
         return run.output;
     }
 
-    fs::path folder() const { return folder_; }
+    const fs::path& folder() const { return folder_.path(); }
 
 private:
     std::vector<Interpreter> interpreters_;
     std::vector<Program> programs_;
-    fs::path folder_;
+    TemporaryFolder folder_;
 };
 
 // Runs every program on the interpreter and compares its output with the

@@ -180,9 +180,10 @@ struct RatioSummary {
     double GeometricMean() const { return std::exp(log_sum / count); }
 };
 
-// Every engine parses and evaluates the same text from scratch.
-void PrintFromScratchTable(const MedianReporter& reporter) {
-    std::printf("\nparsed and evaluated from scratch, the same text every time\n");
+// The same text every time, which each peer parses and evaluates from
+// scratch.
+void PrintSameTextTable(const MedianReporter& reporter) {
+    std::printf("\nthe same text every time, the peers parsing and evaluating it from scratch\n");
     std::printf("%-10s %12s %12s %12s %10s   %s\n", "expression", "rivevare", "muparser", "fparser",
                 "best peer/", "values (rivevare | muparser | fparser)");
     std::printf("%-10s %12s %12s %12s %10s\n", "", "ns", "ns", "ns", "rivevare");
@@ -305,7 +306,7 @@ int main(int argc, char** argv) {
     }
     MedianReporter reporter;
     if (!rivevare::bench::RunInterleaved(argc, argv, 9, 0.1, reporter)) return 1;
-    PrintFromScratchTable(reporter);
+    PrintSameTextTable(reporter);
     PrintUnseenAndCompiledTable(reporter);
     benchmark::Shutdown();
     return 0;
