@@ -11,12 +11,10 @@
 // with the others.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "rivevare/rivevare.h"
 #include "support/median_reporter.h"
