@@ -32,10 +32,8 @@ RealWord ParseExpression() noexcept;
 bool Exhausted() { return scan.next == scan.end; }
 char Current() { return *scan.next; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsIdentifierStart(char c) { return c == '_' || base::IsCharAlpha(c); }
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsIdentifierChar(char upper) { return upper == '_' || base::IsCharAlphaNumeric(upper); }
 
 // Every character as an identifier takes it: upper-cased by the ASCII rule
 // when that makes an identifier character, else 0 (which is none).  Made
@@ -46,7 +44,7 @@ const NameCharacters& NameCharacterTable() {
         NameCharacters characters{};
         for (unsigned code = 1; code < characters.size(); ++code) {
             char upper = AsciiUpper(static_cast<char>(code));
-            if (IsIdentifierChar(upper)) characters[code] = upper;
+            if (base::IsNameChar(upper)) characters[code] = upper;
         }
         return characters;
     }();
@@ -94,7 +92,7 @@ RealWord Fail(std::int16_t code) {
 const char* NumberEnd(const char* start) {
     const char* next = start;
     const char* end = scan.end;
-    while (next != end && (IsDigit(*next) || *next == '.')) {
+    while (next != end && (base::IsDecimalDigit(*next) || *next == '.')) {
         ++next;
         if (next != end && (*next == 'E' || *next == 'e')) {
             ++next;
@@ -372,7 +370,7 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
         if (EvalErrorPending()) return value;
         return Accept(')') ? value : Fail(kErrorMissingParenthesis);
     }
-    if (IsDigit(c) || c == '.') return ParseNumber();
+    if (base::IsDecimalDigit(c) || c == '.') return ParseNumber();
     if (IsIdentifierStart(c)) return ParseIdentifier();
     return Fail(kErrorExpectedExpression);
 }

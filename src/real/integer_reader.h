@@ -16,10 +16,6 @@ namespace rivevare::real {
 // written only on success.
 std::size_t ReadIntegerBody(std::string_view text, std::size_t start, std::int32_t& value) noexcept;
 
-inline bool IsDecimalDigit(char c) noexcept {
-    return static_cast<unsigned char>(c - '0') <= 9;
-}
-
 // A failure position as the 16-bit result; a text too long for it fails at
 // the last position it can name, never at 0.
 inline std::int16_t PositionResult(std::size_t position) noexcept {

@@ -1,6 +1,7 @@
 // Integer texts: the decimal and "$" hexadecimal reader, and decimal writing.
 #include <limits>
 
+#include "base/ansi.h"
 #include "real/integer_reader.h"
 #include "real/number_text.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::uint32_t kDigitLimit = std::uint32_t{1} << 28;
 
 int HexDigitValue(char c) noexcept {
-    if (IsDecimalDigit(c)) return c - '0';
+    if (base::IsDecimalDigit(c)) return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
@@ -33,7 +34,7 @@ std::size_t ReadHexDigits(std::string_view text, std::size_t start, std::uint32_
 std::size_t ReadDecimalDigits(std::string_view text, std::size_t start, std::int64_t& magnitude) noexcept {
     magnitude = 0;
     for (std::size_t i = start; i < text.size(); ++i) {
-        if (!IsDecimalDigit(text[i]) || magnitude >= kDigitLimit) return i + 1;
+        if (!base::IsDecimalDigit(text[i]) || magnitude >= kDigitLimit) return i + 1;
         magnitude = magnitude * 10 + (text[i] - '0');
     }
     return 0;

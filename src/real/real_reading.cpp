@@ -1,4 +1,5 @@
 // Real texts: sign, digits with an optional point, an optional exponent.
+#include "base/ansi.h"
 #include "real/decimal_scaling.h"
 #include "real/integer_reader.h"
 #include "real/number_text.h"
@@ -62,14 +63,14 @@ std::size_t ReadReal(std::string_view text, Real6& value) noexcept {
     }
     SignificandReader significand;
     std::size_t integer_start = i;
-    for (; i < end && IsDecimalDigit(text[i]); ++i) {
+    for (; i < end && base::IsDecimalDigit(text[i]); ++i) {
         if (!significand.Take(text[i])) return i + 2;
     }
     if (i == integer_start && (i == end || text[i] != '.')) return i + 1;
     std::size_t fraction_digits = 0;
     if (i < end && text[i] == '.') {
         std::size_t fraction_start = ++i;
-        for (; i < end && IsDecimalDigit(text[i]); ++i) {
+        for (; i < end && base::IsDecimalDigit(text[i]); ++i) {
             if (!significand.Take(text[i])) return i + 2;
         }
         fraction_digits = i - fraction_start;

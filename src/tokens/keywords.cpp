@@ -23,8 +23,6 @@ std::int16_t BuiltinToken(std::string_view name) {
     return kNoToken;
 }
 
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 std::int16_t LookupKeywordName(state::Script& script, std::string_view name) noexcept {
@@ -55,11 +53,10 @@ std::string_view LookupKeywordToken(const state::ScrObjectState& state, std::int
 
 bool IsValidKeywordName(const state::ScrObjectState& state, std::string_view name) noexcept {
     name = base::Cut(name, base::kMaxNameLength);
-    if (name.empty() || IsDecimalDigit(name[0])) return false;
+    if (name.empty() || base::IsDecimalDigit(name[0])) return false;
     std::string_view operators = base::View(state.Operators);
     return std::all_of(name.begin(), name.end(), [operators](char c) {
-        bool word_character = base::IsCharAlphaNumeric(c) || c == '_';
-        return word_character && operators.find(c) == std::string_view::npos;
+        return base::IsNameChar(c) && operators.find(c) == std::string_view::npos;
     });
 }
 

@@ -8,6 +8,7 @@
 #include "base/limits.h"
 #include "state/object_state.h"
 #include "state/script.h"
+#include "base/ansi.h"
 #include "base/names.h"
 #include "words/scanner.h"
 #include "base/short_text.h"
@@ -22,7 +23,7 @@ constexpr auto kLastBuiltinToken = static_cast<std::int16_t>(kFirstBuiltinToken 
 bool IsNumberWord(std::string_view word) {
     if (word.empty()) return false;
     for (char c : word) {
-        if ((c < '0' || c > '9') && c != '.') return false;
+        if (!base::IsDecimalDigit(c) && c != '.') return false;
     }
     return true;
 }
