@@ -21,7 +21,7 @@ real::Real6 R(const char* text) {
     return value;
 }
 
-Value V(const char* text) { return Held(R(text)); }
+RealWord V(const char* text) { return real::WordOf(R(text)); }
 
 std::int16_t TakeCode() {
     ShortText message;
@@ -67,7 +67,7 @@ void Check(real::Real6 result, Expected expected, const std::string& what) {
     }
 }
 
-using Operation = Value (*)(Value, Value) noexcept;
+using Operation = RealWord (*)(RealWord, RealWord) noexcept;
 
 struct OperationCase {
     const char* name;
@@ -108,7 +108,7 @@ TEST(GuardedTest, OperationsComputeFlushOrRefuse) {
         {"sub", GuardedSubtract, "2", "5", Equals(-3)},
     };
     for (const OperationCase& c : cases) {
-        Check(c.op(V(c.a), V(c.b)).real, c.expected, std::string(c.name) + " " + c.a + " " + c.b);
+        Check(real::RealOf(c.op(V(c.a), V(c.b))), c.expected, std::string(c.name) + " " + c.a + " " + c.b);
     }
 }
 
@@ -136,8 +136,14 @@ public:
     ArgumentCell* top = nullptr;
 };
 
+// The built-in of a name, which the test names by the table's names.
+const tokens::BuiltinEntry& Builtin(const char* name) {
+    const tokens::BuiltinEntry* builtin = tokens::FindBuiltin(name);
+    EXPECT_NE(builtin, nullptr) << name;
+    return builtin != nullptr ? *builtin : tokens::kBuiltins[0];
+}
+
 struct BuiltinCase {
-    int number;
     const char* name;
     std::initializer_list<const char*> arguments;
     Expected expected;
@@ -146,62 +152,61 @@ struct BuiltinCase {
 TEST(GuardedTest, BuiltinFunctions) {
     const long double pi = 3.14159265358979323846L;
     const BuiltinCase cases[] = {
-        {1, "ABS", {"-3"}, Equals(3)},
-        {1, "ABS", {"0"}, Equals(0)},
-        {1, "ABS", {"2.5"}, Equals(2.5L)},
-        {2, "ARCTAN", {"1"}, Equals(pi / 4)},
-        {3, "COS", {"0"}, Equals(1)},
-        {4, "EXP", {"1"}, Equals(2.71828182845904523536L)},
-        {4, "EXP", {"85"}, Equals(std::exp(85.0L))},
-        {4, "EXP", {"85.1956"}, Equals(std::exp(real::ToLongDouble(R("85.1956"))))},
-        {4, "EXP", {"85.1957"}, Raises(kErrorOverflow)},
-        {4, "EXP", {"86"}, Raises(kErrorOverflow)},
-        {4, "EXP", {"-86"}, Equals(0)},
-        {4, "EXP", {"-85"}, Equals(std::exp(-85.0L))},
-        {5, "LN", {"1"}, Equals(0)},
-        {5, "LN", {"10"}, Equals(2.30258509299404568402L)},
-        {5, "LN", {"0"}, Raises(kErrorInvalidParameter)},
-        {5, "LN", {"-1"}, Raises(kErrorInvalidParameter)},
-        {6, "PI", {}, Equals(pi)},
-        {6, "PI", {"1"}, Raises(kErrorParameterCount)},
-        {7, "SIN", {"0"}, Equals(0)},
-        {7, "SIN", {"1"}, Equals(std::sin(1.0L))},
-        {8, "SQR", {"3E18"}, Equals(9e36L)},
-        {8, "SQR", {"4E18"}, Raises(kErrorOverflow)},
-        {8, "SQR", {"1E-19"}, Equals(0)},
-        {8, "SQR", {"-1.5"}, Equals(2.25L)},
-        {8, "SQR", {"0"}, Equals(0)},
-        {9, "SQRT", {"16"}, Equals(4)},
-        {9, "SQRT", {"0"}, Equals(0)},
-        {9, "SQRT", {"2"}, Equals(1.41421356237309504880L)},
-        {9, "SQRT", {"-1"}, Raises(kErrorInvalidParameter)},
-        {1, "ABS", {}, Raises(kErrorParameterMissing)},
-        {9, "SQRT", {"1", "2"}, Raises(kErrorParameterCount)},
+        {"ABS", {"-3"}, Equals(3)},
+        {"ABS", {"0"}, Equals(0)},
+        {"ABS", {"2.5"}, Equals(2.5L)},
+        {"ARCTAN", {"1"}, Equals(pi / 4)},
+        {"COS", {"0"}, Equals(1)},
+        {"EXP", {"1"}, Equals(2.71828182845904523536L)},
+        {"EXP", {"85"}, Equals(std::exp(85.0L))},
+        {"EXP", {"85.1956"}, Equals(std::exp(real::ToLongDouble(R("85.1956"))))},
+        {"EXP", {"85.1957"}, Raises(kErrorOverflow)},
+        {"EXP", {"86"}, Raises(kErrorOverflow)},
+        {"EXP", {"-86"}, Equals(0)},
+        {"EXP", {"-85"}, Equals(std::exp(-85.0L))},
+        {"LN", {"1"}, Equals(0)},
+        {"LN", {"10"}, Equals(2.30258509299404568402L)},
+        {"LN", {"0"}, Raises(kErrorInvalidParameter)},
+        {"LN", {"-1"}, Raises(kErrorInvalidParameter)},
+        {"PI", {}, Equals(pi)},
+        {"PI", {"1"}, Raises(kErrorParameterCount)},
+        {"SIN", {"0"}, Equals(0)},
+        {"SIN", {"1"}, Equals(std::sin(1.0L))},
+        {"SQR", {"3E18"}, Equals(9e36L)},
+        {"SQR", {"4E18"}, Raises(kErrorOverflow)},
+        {"SQR", {"1E-19"}, Equals(0)},
+        {"SQR", {"-1.5"}, Equals(2.25L)},
+        {"SQR", {"0"}, Equals(0)},
+        {"SQRT", {"16"}, Equals(4)},
+        {"SQRT", {"0"}, Equals(0)},
+        {"SQRT", {"2"}, Equals(1.41421356237309504880L)},
+        {"SQRT", {"-1"}, Raises(kErrorInvalidParameter)},
+        {"ABS", {}, Raises(kErrorParameterMissing)},
+        {"SQRT", {"1", "2"}, Raises(kErrorParameterCount)},
     };
     for (const BuiltinCase& c : cases) {
         ArgumentStack stack(c.arguments);
-        Check(CallBuiltin(c.number, stack.top, c.name).real, c.expected, c.name);
+        Check(real::RealOf(ApplyBuiltin(Builtin(c.name), stack.top)), c.expected, c.name);
     }
 }
 
 TEST(GuardedTest, BuiltinErrorsNameTheFunction) {
     const struct {
-        int number;
         const char* name;
         std::initializer_list<const char*> arguments;
         const char* message;
     } cases[] = {
-        {4, "EXP", {"86"}, "Arithmetic Overflow [EXP]"},
-        {8, "SQR", {"4E18"}, "Arithmetic Overflow [SQR]"},
-        {5, "LN", {"0"}, "Invalid Parameter [LN]"},
-        {9, "SQRT", {"-1"}, "Invalid Parameter [SQRT]"},
-        {7, "SIN", {}, "Parameter missing [SIN]"},
-        {6, "PI", {"1"}, "Parameter count error [PI]"},
-        {1, "ABS", {"1", "2"}, "Parameter count error [ABS]"},
+        {"EXP", {"86"}, "Arithmetic Overflow [EXP]"},
+        {"SQR", {"4E18"}, "Arithmetic Overflow [SQR]"},
+        {"LN", {"0"}, "Invalid Parameter [LN]"},
+        {"SQRT", {"-1"}, "Invalid Parameter [SQRT]"},
+        {"SIN", {}, "Parameter missing [SIN]"},
+        {"PI", {"1"}, "Parameter count error [PI]"},
+        {"ABS", {"1", "2"}, "Parameter count error [ABS]"},
     };
     for (const auto& c : cases) {
         ArgumentStack stack(c.arguments);
-        CallBuiltin(c.number, stack.top, c.name);
+        ApplyBuiltin(Builtin(c.name), stack.top);
         EXPECT_EQ(TakeMessage(), c.message);
     }
 }
@@ -209,14 +214,14 @@ TEST(GuardedTest, BuiltinErrorsNameTheFunction) {
 TEST(GuardedTest, ExtraArgumentsStayAfterOnlyTheRightmostIsConsumed) {
     ArgumentStack stack({"1", "2", "3"});
     std::size_t cells = base::HeapLiveBlocks();
-    CallBuiltin(1, stack.top, "ABS");
+    ApplyBuiltin(Builtin("ABS"), stack.top);
     EXPECT_EQ(TakeCode(), kErrorParameterCount);
     EXPECT_EQ(base::HeapLiveBlocks(), cells - 1);
     ASSERT_NE(stack.top, nullptr);
     EXPECT_EQ(Compare(stack.top->value, R("2")), 0);
 
     ArgumentStack pi({"1"});
-    CallBuiltin(6, pi.top, "PI");
+    ApplyBuiltin(Builtin("PI"), pi.top);
     EXPECT_EQ(TakeCode(), kErrorParameterCount);
     EXPECT_NE(pi.top, nullptr);  // PI pops nothing
 }

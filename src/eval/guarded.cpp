@@ -9,8 +9,7 @@
 namespace rivevare::eval {
 namespace {
 
-// Built-in function numbers, in the order of the built-in name table.
-enum Builtin { kAbs = 1, kArctan, kCos, kExp, kLn, kPiFunction, kSin, kSqr, kSqrt };
+using tokens::Builtin;
 
 // The guarded range of decimal exponents; both bounds are inside it.
 constexpr long double kLowerExponent = -37;
@@ -102,15 +101,15 @@ RealWord Sqrt(RealWord a, std::string_view name) {
     return Raise(name, kErrorInvalidParameter);
 }
 
-RealWord ApplyOneArgument(int number, RealWord a, std::string_view name) {
-    switch (number) {
-        case kAbs: return IsNegative(a) ? Negate(a) : a;
-        case kArctan: return Rounded(std::atan(ToDouble(a)));
-        case kCos: return Rounded(std::cos(ToDouble(a)));
-        case kExp: return Exp(a, name);
-        case kLn: return Ln(a, name);
-        case kSin: return Rounded(std::sin(ToDouble(a)));
-        case kSqr: return Sqr(a, name);
+RealWord ApplyOneArgument(Builtin function, RealWord a, std::string_view name) {
+    switch (function) {
+        case Builtin::kAbs: return IsNegative(a) ? Negate(a) : a;
+        case Builtin::kArctan: return Rounded(std::atan(ToDouble(a)));
+        case Builtin::kCos: return Rounded(std::cos(ToDouble(a)));
+        case Builtin::kExp: return Exp(a, name);
+        case Builtin::kLn: return Ln(a, name);
+        case Builtin::kSin: return Rounded(std::sin(ToDouble(a)));
+        case Builtin::kSqr: return Sqr(a, name);
         default: return Sqrt(a, name);
     }
 }
@@ -186,15 +185,16 @@ RealWord GuardedDivide(RealWord a, RealWord b) noexcept {
     return Raise({}, kErrorOverflow);
 }
 
-RealWord ApplyBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept {
-    if (number == kPiFunction) {
+RealWord ApplyBuiltin(const tokens::BuiltinEntry& builtin, ArgumentCell*& stack) noexcept {
+    std::string_view name = builtin.name;
+    if (builtin.function == Builtin::kPi) {
         if (stack == nullptr) return kPiWord;
         return Raise(name, kErrorParameterCount);
     }
     if (stack == nullptr) return Raise(name, kErrorParameterMissing);
     RealWord a = PopArgument(stack);
     if (stack != nullptr) return Raise(name, kErrorParameterCount);
-    return ApplyOneArgument(number, a, name);
+    return ApplyOneArgument(builtin.function, a, name);
 }
 
 }  // namespace rivevare::eval

@@ -19,6 +19,7 @@
 
 #include "real/real6.h"
 #include "real/real6_word.h"
+#include "tokens/builtins.h"
 
 namespace rivevare::eval {
 
@@ -65,35 +66,15 @@ RealWord GuardedSubtract(RealWord a, RealWord b) noexcept;
 RealWord GuardedMultiply(RealWord a, RealWord b) noexcept;
 RealWord GuardedDivide(RealWord a, RealWord b) noexcept;
 
-// Built-in function number 1 to 9 (ABS, ARCTAN, COS, EXP, LN, PI, SIN, SQR,
-// SQRT, the order of the built-in name table) on the argument stack.  name is
-// the detail of every error it raises: 2 without an argument, 3 with more
+// A built-in function on the argument stack.  Its name is the detail of
+// every error it raises: 2 without an argument, 3 with more
 // than one (the rightmost is consumed, the others stay), 4 outside LN's or
 // SQRT's domain, 5 when EXP or SQR would overflow.  Gives zero after an error.
-RealWord ApplyBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept;
+RealWord ApplyBuiltin(const tokens::BuiltinEntry& builtin, ArgumentCell*& stack) noexcept;
 
 // The bound of sums and differences: 1E37 as the nearest Real6.
 constexpr real::Real6 kSumLimit{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}};
 // PI's value, 4 arctan 1, as the nearest Real6.
 constexpr real::Real6 kPi{{0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49}};
-
-// The same operations on values held as Real6, for callers that keep them
-// so; the evaluator itself computes on words.
-struct Value {
-    real::Real6 real;
-};
-
-inline Value Held(real::Real6 real) noexcept { return Value{real}; }
-inline RealWord WordOf(Value value) noexcept { return real::WordOf(value.real); }
-inline Value ValueOf(RealWord word) noexcept { return Held(real::RealOf(word)); }
-
-inline bool PushArgument(ArgumentCell*& stack, Value value) noexcept { return PushArgument(stack, WordOf(value)); }
-inline Value GuardedAdd(Value a, Value b) noexcept { return ValueOf(GuardedAdd(WordOf(a), WordOf(b))); }
-inline Value GuardedSubtract(Value a, Value b) noexcept { return ValueOf(GuardedSubtract(WordOf(a), WordOf(b))); }
-inline Value GuardedMultiply(Value a, Value b) noexcept { return ValueOf(GuardedMultiply(WordOf(a), WordOf(b))); }
-inline Value GuardedDivide(Value a, Value b) noexcept { return ValueOf(GuardedDivide(WordOf(a), WordOf(b))); }
-inline Value CallBuiltin(int number, ArgumentCell*& stack, std::string_view name) noexcept {
-    return ValueOf(ApplyBuiltin(number, stack, name));
-}
 
 }  // namespace rivevare::eval

@@ -13,7 +13,7 @@
 #include "real/number_text.h"
 #include "real/real6_decimal.h"
 #include "base/short_text.h"
-#include "tokens/keywords.h"
+#include "tokens/builtins.h"
 #include "vars/symbol_store.h"
 #include "vars/variables.h"
 
@@ -130,19 +130,6 @@ const char* NumberEnd(const char* start) {
     return real::ShortDecimalValue(decimal.significand, decimal.places);
 }
 
-// Names of up to 7 characters as keys: their bytes, first in the low byte,
-// and their length in the top byte.  No name has the key 0.
-constexpr std::size_t kLongestKeyedName = 7;
-
-constexpr std::uint64_t NameKey(std::string_view name) {
-    if (name.empty() || name.size() > kLongestKeyedName) return 0;
-    std::uint64_t key = static_cast<std::uint64_t>(name.size()) << 56;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
-    }
-    return key;
-}
-
 // An identifier as collected: where its characters start in the text, how
 // many there are, and whether all of them are ASCII ones, which the
 // platform's upper-casing leaves as they are once a to z are upper case:
@@ -174,7 +161,7 @@ struct CollectedName {
     auto length = static_cast<std::uint32_t>(next - start);
     // The key in register: the characters moved down to start in the low byte.
     key = 0;
-    if (length >= 1 && length <= kLongestKeyedName) key = last_eight >> (64 - 8 * length) | std::uint64_t{length} << 56;
+    if (length >= 1 && length <= tokens::kLongestKeyedName) key = last_eight >> (64 - 8 * length) | std::uint64_t{length} << 56;
     return CollectedName{start, length, bits < 0x80};
 }
 
@@ -208,57 +195,6 @@ std::string_view NameText(CollectedName name) {
         }
     }
     if (!closed) RaiseEvalError({}, kErrorMissingParenthesis);
-}
-
-// The built-in names in a table of 16 slots, each in the slot its key's
-// hash gives: a multiplier that gives the nine names nine slots is chosen
-// when the library is compiled.  A slot holds a key and its function's
-// number; an empty slot the key 0, which no name has, and the number 0.
-struct BuiltinSlot {
-    std::uint64_t key;
-    int number;
-};
-constexpr int kBuiltinSlotBits = 4;
-
-constexpr std::size_t BuiltinSlotOf(std::uint64_t key, std::uint64_t multiplier) {
-    return static_cast<std::size_t>((key * multiplier) >> (64 - kBuiltinSlotBits));
-}
-
-constexpr bool SpreadsBuiltins(std::uint64_t multiplier) {
-    bool taken[1 << kBuiltinSlotBits] = {};
-    for (std::string_view name : tokens::kBuiltinNames) {
-        std::size_t slot = BuiltinSlotOf(NameKey(name), multiplier);
-        if (taken[slot]) return false;
-        taken[slot] = true;
-    }
-    return true;
-}
-
-constexpr std::uint64_t kBuiltinMultiplier = [] {
-    std::uint64_t multiplier = 0x9E3779B97F4A7C15u;
-    while (!SpreadsBuiltins(multiplier)) multiplier += 2;
-    return multiplier;
-}();
-
-constexpr auto kBuiltinSlots = [] {
-    std::array<BuiltinSlot, 1 << kBuiltinSlotBits> slots{};
-    int number = 1;
-    for (std::string_view name : tokens::kBuiltinNames) {
-        slots[BuiltinSlotOf(NameKey(name), kBuiltinMultiplier)] = BuiltinSlot{NameKey(name), number++};
-    }
-    return slots;
-}();
-static_assert([] {
-    for (std::string_view name : tokens::kBuiltinNames) {
-        if (NameKey(name) == 0) return false;
-    }
-    return true;
-}());
-
-// The number (1 to 9) of the built-in function whose name has the key, or 0.
-int BuiltinNumber(std::uint64_t key) {
-    const BuiltinSlot& slot = kBuiltinSlots[BuiltinSlotOf(key, kBuiltinMultiplier)];
-    return slot.key == key ? slot.number : 0;
 }
 
 // The store's nodes of names found before, kept with the script.  A name the
@@ -305,9 +241,7 @@ const state::SymbolNode* StoreNode(CollectedName name, std::uint64_t key) {
 
 RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
     if (type == state::kStoreReal) return Loaded(block);
-    auto bits = static_cast<std::uint32_t>(block[0]) | static_cast<std::uint32_t>(block[1]) << 8 |
-                static_cast<std::uint32_t>(block[2]) << 16 | static_cast<std::uint32_t>(block[3]) << 24;
-    return real::WordFromInt32(static_cast<std::int32_t>(bits));
+    return real::WordFromInt32(state::IntegerOfBlock(block));
 }
 
 // A name that is not a built-in function: a numeric variable of the store.
@@ -346,9 +280,9 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
     RealWord value = real::kZeroWord;
     if (!EvalErrorPending()) {
         // A built-in name is the upper-cased name itself.
-        int number = BuiltinNumber(key);
-        value = number != 0 ? ApplyBuiltin(number, scan.arguments, tokens::kBuiltinNames[number - 1])
-                            : ReadVariable(collected, key, scan.arguments);
+        const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(key);
+        value = builtin != nullptr ? ApplyBuiltin(*builtin, scan.arguments)
+                                   : ReadVariable(collected, key, scan.arguments);
     }
     if (scan.arguments != nullptr) ReleaseArguments(scan.arguments);
     scan.arguments = enclosing;

@@ -66,4 +66,21 @@ static_assert(sizeof(SymbolStore) == 89);
 static_assert(offsetof(SymbolStore, FoundCopy) == 18);
 static_assert(offsetof(SymbolStore, ByteCount) == 77);
 
+// The value block of an integer: four bytes, little-endian.
+struct IntegerBlock {
+    std::uint8_t bytes[4];
+};
+
+inline IntegerBlock IntegerBlockOf(std::int32_t value) noexcept {
+    auto bits = static_cast<std::uint32_t>(value);
+    return IntegerBlock{{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+                         static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)}};
+}
+
+inline std::int32_t IntegerOfBlock(const std::uint8_t* block) noexcept {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(block[0]) | static_cast<std::uint32_t>(block[1]) << 8 |
+                                     static_cast<std::uint32_t>(block[2]) << 16 |
+                                     static_cast<std::uint32_t>(block[3]) << 24);
+}
+
 }  // namespace rivevare::state

@@ -1,6 +1,8 @@
 #include "tokens/keywords.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "state/object_state.h"
 #include "base/ansi.h"
@@ -8,29 +10,25 @@
 #include "base/short_text.h"
 
 namespace rivevare::tokens {
-namespace {
 
-// A one-character token: its first place in the operator string, or kNoToken.
-std::int16_t OperatorToken(const state::ScrObjectState& state, char c) {
-    std::size_t place = base::View(state.Operators).find(c);
-    return place == std::string_view::npos ? kNoToken : static_cast<std::int16_t>(place + 1);
-}
-
-std::int16_t BuiltinToken(std::string_view name) {
-    for (std::size_t i = 0; i < kBuiltinNames.size(); ++i) {
-        if (name == kBuiltinNames[i]) return static_cast<std::int16_t>(kFirstBuiltinToken + i);
+const state::TokenSettings& RebuildTokenSettings(state::Script& script) noexcept {
+    state::TokenSettings& settings = script.derived.token_settings;
+    const state::ScrObjectState& state = *script.state;
+    settings.delimiter_length = strnlen(state.Delimiters, base::kDelimitersSize - 1);
+    std::fill(std::begin(settings.operator_tokens), std::end(settings.operator_tokens), kNoToken);
+    std::string_view operators = base::View(state.Operators);
+    for (std::size_t i = operators.size(); i-- > 0;) {
+        settings.operator_tokens[static_cast<unsigned char>(operators[i])] = static_cast<std::int16_t>(i + 1);
     }
-    return kNoToken;
+    settings.built_for = script.versions.Of(state::Table::kSettings);
+    return settings;
 }
-
-}  // namespace
 
 std::int16_t LookupKeywordName(state::Script& script, std::string_view name) noexcept {
     name = base::Cut(name, base::kMaxNameLength);
     const state::ScrObjectState& state = *script.state;
-    if (name.size() == 1) return OperatorToken(state, name[0]);
-    std::int16_t builtin = BuiltinToken(name);
-    if (builtin != kNoToken) return builtin;
+    if (name.size() == 1) return CurrentTokenSettings(script).operator_tokens[static_cast<unsigned char>(name[0])];
+    if (const BuiltinEntry* builtin = FindBuiltin(name)) return builtin->token;
     int record = script.derived.keywords.Find(state, name, KeywordCount(state), script.versions.Of(state::Table::kKeywords));
     return record >= 0 ? state.Keywords[record].Token : kNoToken;
 }
@@ -40,9 +38,8 @@ std::string_view LookupKeywordToken(const state::ScrObjectState& state, std::int
     if (token >= 1 && static_cast<std::size_t>(token) <= operators.size()) {
         return operators.substr(static_cast<std::size_t>(token - 1), 1);
     }
-    int builtin = token - kFirstBuiltinToken;
-    if (builtin >= 0 && static_cast<std::size_t>(builtin) < kBuiltinNames.size()) {
-        return kBuiltinNames[static_cast<std::size_t>(builtin)];
+    if (token >= kFirstBuiltinToken && token <= kLastBuiltinToken) {
+        return kBuiltins[static_cast<std::size_t>(token - kFirstBuiltinToken)].name;
     }
     if (token >= 0 && token <= kLastReservedToken) return {};
     for (int record = 0, records = KeywordCount(state); record < records; ++record) {

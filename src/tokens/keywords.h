@@ -9,19 +9,13 @@
 
 #include "state/script.h"
 #include "rivevare/rivevare.h"
+#include "tokens/builtins.h"
 
 namespace rivevare::tokens {
-
-// The built-in function names; ABS has the token 32, SQRT 40.  The expression
-// parser numbers the same names 1 to 9 in this order.
-constexpr std::array<std::string_view, 9> kBuiltinNames = {
-    "ABS", "ARCTAN", "COS", "EXP", "LN", "PI", "SIN", "SQR", "SQRT",
-};
 
 // Token numbers: 1..25 the operator characters by place in Operators,
 // 32..40 the built-in names, 41..99 reserved for built-in names.  A keyword
 // takes any token from 32 on; those up to 99 are never found by their token.
-constexpr std::int16_t kFirstBuiltinToken = 32;
 constexpr std::int16_t kLastReservedToken = 99;
 constexpr std::int16_t kLowestKeywordToken = 32;
 
@@ -35,6 +29,17 @@ constexpr std::int16_t kKeywordNameTaken = -3;
 // What the name lookup gives for a name that stands for no token; a record
 // holding -1 as its token is therefore never found by its name.
 constexpr std::int16_t kNoToken = -1;
+
+// What the tokenizer and the name lookup read off the script's settings:
+// the length of its delimiters and each character's first place in its
+// operator string (kNoToken for none), made again for a new version of the
+// settings.
+const state::TokenSettings& RebuildTokenSettings(state::Script& script) noexcept;
+inline const state::TokenSettings& CurrentTokenSettings(state::Script& script) noexcept {
+    const state::TokenSettings& settings = script.derived.token_settings;
+    if (settings.built_for == script.versions.Of(state::Table::kSettings)) return settings;
+    return RebuildTokenSettings(script);
+}
 
 // The token of a name, or kNoToken; the name is cut to 16 characters and compared
 // exactly (it is not upper-cased).  A one-character name is looked up among

@@ -18,8 +18,6 @@
 namespace rivevare::tokens {
 namespace {
 
-constexpr auto kLastBuiltinToken = static_cast<std::int16_t>(kFirstBuiltinToken + kBuiltinNames.size() - 1);
-
 bool IsNumberWord(std::string_view word) {
     if (word.empty()) return false;
     for (char c : word) {
@@ -53,27 +51,6 @@ std::int16_t VariableCode(const state::ScrObjectState& state, std::int16_t found
         case vars::kTypeProcedure: return NT_PROCEDURE;
         default: return NT_VARIABLE;
     }
-}
-
-// The length of the object's delimiters and each character's place in its
-// operator string, measured once for each version of its settings.
-[[gnu::noinline]] const state::TokenSettings& RebuildTokenSettings(state::Script& script) {
-    state::TokenSettings& settings = script.derived.token_settings;
-    const state::ScrObjectState& state = *script.state;
-    settings.delimiter_length = strnlen(state.Delimiters, base::kDelimitersSize - 1);
-    std::fill(std::begin(settings.operator_tokens), std::end(settings.operator_tokens), kNoToken);
-    std::string_view operators = base::View(state.Operators);
-    for (std::size_t i = operators.size(); i-- > 0;) {
-        settings.operator_tokens[static_cast<unsigned char>(operators[i])] = static_cast<std::int16_t>(i + 1);
-    }
-    settings.built_for = script.versions.Of(state::Table::kSettings);
-    return settings;
-}
-
-const state::TokenSettings& CurrentTokenSettings(state::Script& script) {
-    const state::TokenSettings& settings = script.derived.token_settings;
-    if (settings.built_for == script.versions.Of(state::Table::kSettings)) return settings;
-    return RebuildTokenSettings(script);
 }
 
 }  // namespace

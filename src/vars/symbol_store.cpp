@@ -164,11 +164,7 @@ real::Real6 GetReal(state::SymbolStore& store, std::string_view name) noexcept {
 
 std::int32_t GetInt32(state::SymbolStore& store, std::string_view name) noexcept {
     if (Exists(store, name) && ValueTypeOf(store, name) == state::kStoreInteger) {
-        const std::uint8_t* b = store.FoundCopy.Value;
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) |
-                                         static_cast<std::uint32_t>(b[1]) << 8 |
-                                         static_cast<std::uint32_t>(b[2]) << 16 |
-                                         static_cast<std::uint32_t>(b[3]) << 24);
+        return state::IntegerOfBlock(store.FoundCopy.Value);
     }
     store.LastError = state::kErrorWrongType;
     return 0;

@@ -17,18 +17,6 @@ constexpr char kBlank = ' ';
 
 std::int16_t SignExtended(std::int8_t type) { return type; }
 
-// An integer as the store keeps it: four bytes, little-endian.
-struct IntegerBytes {
-    unsigned char bytes[4];
-    explicit IntegerBytes(std::int32_t value) {
-        auto bits = static_cast<std::uint32_t>(value);
-        for (unsigned char& b : bytes) {
-            b = static_cast<unsigned char>(bits);
-            bits >>= 8;
-        }
-    }
-};
-
 bool HasOperatorCharacter(const state::ScrObjectState& state, std::string_view name) {
     std::string_view operators = base::View(state.Operators);
     for (char c : name) {
@@ -54,8 +42,8 @@ std::int16_t AddNumber(state::Script& script, std::string_view name, std::int16_
     } else {
         std::int32_t integer;
         real::TextToInteger(value, integer);
-        IntegerBytes bytes(integer);
-        added = Add(store, name, state::kKindVariable, state::kStoreInteger, state::kFlagsVariable, bytes.bytes);
+        state::IntegerBlock block = state::IntegerBlockOf(integer);
+        added = Add(store, name, state::kKindVariable, state::kStoreInteger, state::kFlagsVariable, block.bytes);
     }
     if (added <= 0) return kUnknownOrFull;
     script.versions.Changed(state::Table::kSymbols);
@@ -68,7 +56,7 @@ std::int16_t SetNumber(state::SymbolStore& store, std::string_view name, std::st
     if (store_type == state::kStoreInteger) {
         std::int32_t integer;
         if (real::TextToInteger(value, integer) != 0) return kBadNumber;
-        SetValue(store, name, IntegerBytes(integer).bytes);
+        SetValue(store, name, state::IntegerBlockOf(integer).bytes);
         return kTypeInteger;
     }
     if (store_type == state::kStoreReal) {
