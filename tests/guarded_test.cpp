@@ -7,6 +7,7 @@
 #include <string>
 
 #include "eval/eval_error.h"
+#include "support/real6_words.h"
 #include "eval/guarded.h"
 #include "base/heap.h"
 #include "real/number_text.h"
@@ -59,7 +60,7 @@ void Check(real::Real6 result, Expected expected, const std::string& what) {
     }
     EXPECT_FALSE(EvalErrorPending()) << what;
     DropEvalError();
-    long double got = real::ToLongDouble(result);
+    long double got = testing::ToLongDouble(result);
     if (expected.value == 0) {
         EXPECT_TRUE(IsSixZeroBytes(result)) << what;
     } else {
@@ -120,9 +121,9 @@ TEST(GuardedTest, OverflowsOfTheOperatorsHaveNoDetail) {
 }
 
 TEST(GuardedTest, TheConstantsAreTheNearestReals) {
-    EXPECT_EQ(real::ToLongDouble(kSumLimit), 9999999999997247579694765916372860928.0L);
-    EXPECT_EQ(Compare(kSumLimit, R("1E37")), 0);
-    real::Real6 pi = real::FromLongDouble(4 * std::atan(1.0L)).value;
+    EXPECT_EQ(testing::ToLongDouble(kSumLimit), 9999999999997247579694765916372860928.0L);
+    EXPECT_EQ(testing::Compare(kSumLimit, R("1E37")), 0);
+    real::Real6 pi = testing::FromLongDouble(4 * std::atan(1.0L)).value;
     EXPECT_EQ(std::memcmp(kPi.bytes, pi.bytes, sizeof pi.bytes), 0);
 }
 
@@ -159,7 +160,7 @@ TEST(GuardedTest, BuiltinFunctions) {
         {"COS", {"0"}, Equals(1)},
         {"EXP", {"1"}, Equals(2.71828182845904523536L)},
         {"EXP", {"85"}, Equals(std::exp(85.0L))},
-        {"EXP", {"85.1956"}, Equals(std::exp(real::ToLongDouble(R("85.1956"))))},
+        {"EXP", {"85.1956"}, Equals(std::exp(testing::ToLongDouble(R("85.1956"))))},
         {"EXP", {"85.1957"}, Raises(kErrorOverflow)},
         {"EXP", {"86"}, Raises(kErrorOverflow)},
         {"EXP", {"-86"}, Equals(0)},
@@ -218,7 +219,7 @@ TEST(GuardedTest, ExtraArgumentsStayAfterOnlyTheRightmostIsConsumed) {
     EXPECT_EQ(TakeCode(), kErrorParameterCount);
     EXPECT_EQ(base::HeapLiveBlocks(), cells - 1);
     ASSERT_NE(stack.top, nullptr);
-    EXPECT_EQ(Compare(stack.top->value, R("2")), 0);
+    EXPECT_EQ(testing::Compare(stack.top->value, R("2")), 0);
 
     ArgumentStack pi({"1"});
     ApplyBuiltin(Builtin("PI"), pi.top);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/real6_reference.h"
+#include "support/real6_words.h"
 #include "real/number_text.h"
 #include "base/short_text.h"
 
@@ -253,7 +254,7 @@ TEST(NumberTextTest, RealTextsReadAtTheEndsOfTheRange) {
     const Case cases[] = {
         {"170141183460391860479231967448702910463", kLargest},
         {"170141183460314489226776631181521715200", kLargest},
-        {"-1.70141183460314489226776631181521715200e38", Negate(kLargest)},
+        {"-1.70141183460314489226776631181521715200e38", testing::Negate(kLargest)},
         {"1e38", ExactDecimal("1e38").value},
         {"0.00000000001e-63", real::kRealZero},
         {"-0", real::kRealZero},
@@ -382,8 +383,8 @@ TEST(NumberTextTest, RandomTextsRoundExactly) {
 }
 
 TEST(NumberTextTest, NumbersToText) {
-    real::Real6 third = Divide(real::FromInt32(1), real::FromInt32(3)).value;
-    real::Real6 two_thirds = Divide(real::FromInt32(2), real::FromInt32(3)).value;
+    real::Real6 third = testing::Divide(testing::FromInt32(1), testing::FromInt32(3)).value;
+    real::Real6 two_thirds = testing::Divide(testing::FromInt32(2), testing::FromInt32(3)).value;
     const real::Real6 signed_zero{{0, 0, 0, 0, 0, 0x80}};
     constexpr int kDisplay = -1000;  // RealToDisplayText rather than RealToText
     struct Case {
@@ -421,7 +422,7 @@ TEST(NumberTextTest, NumbersToText) {
         {Read("123456789012.5"), 3, "123456789010.000"},
         {Read("0.0123"), 2, "0.01"},
         {kLargest, 11, "170141183460000000000000000000000000000.00000000000"},
-        {Negate(kLargest), 0, "-170141183460000000000000000000000000000"},
+        {testing::Negate(kLargest), 0, "-170141183460000000000000000000000000000"},
         {kSmallest, 11, "0.00000000000"},
         {Read("1e-30"), 11, "0.00000000000"},
         {third, 99, "0.33333333333"},  // decimals beyond 11 count as 11

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "state/object_state.h"
+#include "support/real6_words.h"
 #include "objects/script_database.h"
 #include "base/heap.h"
 #include "rivevare/rivevare.h"
@@ -171,7 +172,7 @@ protected:
         ShortText text{};
         base::Assign(text, "abc");
         vars::Add(objects::LoadedState().Symbols, "STR", state::kKindVariable, state::kStoreString, 0xD000, &text);
-        real::Real6 seven = real::FromInt32(7);
+        real::Real6 seven = testing::FromInt32(7);
         vars::Add(objects::LoadedState().Symbols, "OTHERKIND", 1, state::kStoreReal, 0xD000, seven.bytes);
     }
     void TearDown() override {

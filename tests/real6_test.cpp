@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/real6_reference.h"
+#include "support/real6_words.h"
 #include "real/real6.h"
 
 namespace rivevare {
@@ -28,7 +29,14 @@ using testing::PartsOf;
 using testing::ReferenceParts;
 using testing::ReferenceResult;
 using testing::ReferenceRound;
+using testing::Add;
+using testing::Compare;
+using testing::Divide;
+using testing::IsNegative;
+using testing::Multiply;
+using testing::Negate;
 using testing::SameBytes;
+using testing::Subtract;
 
 // significand * 2^exponent with the significand normalized.
 real::Real6 Make(bool negative, std::uint64_t significand, int exponent) {
@@ -50,9 +58,9 @@ TEST(Real6Test, IntegersHaveTheirLayoutAndConvertExactly) {
         {0, {{0, 0, 0, 0, 0, 0}}},
     };
     for (const Case& c : cases) {
-        real::Real6 value = real::FromInt32(c.value);
+        real::Real6 value = testing::FromInt32(c.value);
         EXPECT_TRUE(SameBytes(value, c.bytes)) << c.value << " gives " << Hex(value);
-        EXPECT_EQ(real::ToLongDouble(value), static_cast<long double>(c.value)) << c.value;
+        EXPECT_EQ(testing::ToLongDouble(value), static_cast<long double>(c.value)) << c.value;
     }
 }
 
@@ -63,23 +71,23 @@ TEST(Real6Test, ZerosAreEqualAndAlwaysMadePositive) {
     EXPECT_EQ(Compare(signed_zero, real::kRealZero), 0);
     EXPECT_TRUE(SameBytes(Negate(signed_zero), real::kRealZero));
     EXPECT_TRUE(SameBytes(Negate(real::kRealZero), real::kRealZero));
-    EXPECT_EQ(real::ToLongDouble(signed_zero), 0.0L);
+    EXPECT_EQ(testing::ToLongDouble(signed_zero), 0.0L);
 
-    real::Real6 three = real::FromInt32(3);
+    real::Real6 three = testing::FromInt32(3);
     EXPECT_TRUE(SameBytes(Subtract(three, three).value, real::kRealZero));
     EXPECT_TRUE(SameBytes(Add(Negate(three), three).value, real::kRealZero));
     EXPECT_TRUE(SameBytes(Multiply(Negate(three), signed_zero).value, real::kRealZero));
     EXPECT_TRUE(SameBytes(Divide(signed_zero, Negate(three)).value, real::kRealZero));
     EXPECT_TRUE(SameBytes(Add(signed_zero, signed_zero).value, real::kRealZero));
     EXPECT_TRUE(SameBytes(Add(signed_zero, three).value, three));
-    EXPECT_TRUE(SameBytes(real::FromLongDouble(-0.0L).value, real::kRealZero));
+    EXPECT_TRUE(SameBytes(testing::FromLongDouble(-0.0L).value, real::kRealZero));
 }
 
 TEST(Real6Test, CompareOrdersBySignThenMagnitude) {
     // Ascending.
     const real::Real6 order[] = {
-        Negate(kLargest), real::FromInt32(-3), real::FromInt32(-1), Negate(kSmallest), real::kRealZero,
-        kSmallest, Make(false, kHigh - 1, -40), real::FromInt32(1), Make(false, kLow + 1, -39), real::FromInt32(2), kLargest,
+        Negate(kLargest), testing::FromInt32(-3), testing::FromInt32(-1), Negate(kSmallest), real::kRealZero,
+        kSmallest, Make(false, kHigh - 1, -40), testing::FromInt32(1), Make(false, kLow + 1, -39), testing::FromInt32(2), kLargest,
     };
     constexpr int kCount = sizeof order / sizeof order[0];
     for (int i = 0; i < kCount; ++i) {
@@ -88,19 +96,19 @@ TEST(Real6Test, CompareOrdersBySignThenMagnitude) {
             EXPECT_EQ(Compare(order[i], order[j]), expected) << i << " against " << j;
         }
     }
-    EXPECT_TRUE(IsNegative(real::FromInt32(-3)));
-    EXPECT_TRUE(SameBytes(Negate(real::FromInt32(-3)), real::FromInt32(3)));
+    EXPECT_TRUE(IsNegative(testing::FromInt32(-3)));
+    EXPECT_TRUE(SameBytes(Negate(testing::FromInt32(-3)), testing::FromInt32(3)));
 }
 
 TEST(Real6Test, HalfwayCasesRoundAwayFromZero) {
     for (bool negative : {false, true}) {
-        real::Real6 one = real::FromInt32(negative ? -1 : 1);
+        real::Real6 one = testing::FromInt32(negative ? -1 : 1);
         real::Real6 half_unit = Make(negative, kLow, -79);     // 2^-40, half a unit of 1
         real::Real6 below_half = Make(negative, kHigh - 1, -80);  // 2^-40 - 2^-80
         EXPECT_TRUE(SameBytes(Add(one, half_unit).value, Make(negative, kLow + 1, -39)));
         EXPECT_TRUE(SameBytes(Add(one, below_half).value, one));
         // 3 * (1 + 2^-39) = 3 + 3 * 2^-39: the units at 2 are 2^-38, so this is 3 + 1.5 units.
-        real::Real6 three = real::FromInt32(negative ? -3 : 3);
+        real::Real6 three = testing::FromInt32(negative ? -3 : 3);
         real::Real6 product = Multiply(three, Make(false, kLow + 1, -39)).value;
         EXPECT_TRUE(SameBytes(product, Make(negative, 3 * (kLow >> 1) + 2, -38))) << Hex(product);
         // The exact ...5 below a power of two carries into the next binade.
@@ -120,47 +128,47 @@ TEST(Real6Test, FromLongDoubleRoundsTheWholeSignificandOnce) {
             long double nudge = sign * std::ldexp(1.0L, exponent - 20);
             real::Real6 expected_up = significand + 1 == kHigh ? Make(negative, kLow, exponent + 1)
                                                          : Make(negative, significand + 1, exponent);
-            EXPECT_TRUE(SameBytes(real::FromLongDouble(midpoint).value, expected_up)) << significand << " " << exponent;
-            EXPECT_TRUE(SameBytes(real::FromLongDouble(midpoint - nudge).value, Make(negative, significand, exponent)));
-            EXPECT_TRUE(SameBytes(real::FromLongDouble(midpoint + nudge).value, expected_up));
+            EXPECT_TRUE(SameBytes(testing::FromLongDouble(midpoint).value, expected_up)) << significand << " " << exponent;
+            EXPECT_TRUE(SameBytes(testing::FromLongDouble(midpoint - nudge).value, Make(negative, significand, exponent)));
+            EXPECT_TRUE(SameBytes(testing::FromLongDouble(midpoint + nudge).value, expected_up));
         }
     }
 }
 
 TEST(Real6Test, TheEndsOfTheRange) {
     // Just below 2^-128 by less than half a unit of the binade below: up to the smallest.
-    EXPECT_TRUE(SameBytes(real::FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -41), -128)).value, kSmallest));
-    EXPECT_TRUE(SameBytes(real::FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -42), -128)).value, kSmallest));
-    real::RealResult below = real::FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -41) - std::ldexp(1.0L, -60), -128));
+    EXPECT_TRUE(SameBytes(testing::FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -41), -128)).value, kSmallest));
+    EXPECT_TRUE(SameBytes(testing::FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -42), -128)).value, kSmallest));
+    testing::WordResult below = testing::FromLongDouble(std::ldexp(1.0L - std::ldexp(1.0L, -41) - std::ldexp(1.0L, -60), -128));
     EXPECT_TRUE(SameBytes(below.value, real::kRealZero));
     EXPECT_FALSE(below.overflow);
-    EXPECT_TRUE(SameBytes(real::FromLongDouble(std::numeric_limits<long double>::denorm_min()).value, real::kRealZero));
-    EXPECT_TRUE(SameBytes(Divide(kSmallest, real::FromInt32(2)).value, real::kRealZero));
+    EXPECT_TRUE(SameBytes(testing::FromLongDouble(std::numeric_limits<long double>::denorm_min()).value, real::kRealZero));
+    EXPECT_TRUE(SameBytes(Divide(kSmallest, testing::FromInt32(2)).value, real::kRealZero));
     EXPECT_TRUE(SameBytes(Multiply(Negate(kSmallest), Make(false, kHigh - 1, -40)).value, real::kRealZero));
-    EXPECT_TRUE(SameBytes(Divide(Negate(kSmallest), real::FromInt32(1)).value, Negate(kSmallest)));
-    EXPECT_EQ(real::ToLongDouble(kSmallest), std::ldexp(1.0L, -128));
+    EXPECT_TRUE(SameBytes(Divide(Negate(kSmallest), testing::FromInt32(1)).value, Negate(kSmallest)));
+    EXPECT_EQ(testing::ToLongDouble(kSmallest), std::ldexp(1.0L, -128));
 
     // The largest is 2^127 - 2^87; 2^127 - 2^86 is halfway above it.
-    EXPECT_EQ(real::ToLongDouble(kLargest), std::ldexp(1.0L, 127) - std::ldexp(1.0L, 87));
-    EXPECT_TRUE(real::FromLongDouble(std::ldexp(1.0L, 127) - std::ldexp(1.0L, 86)).overflow);
-    real::RealResult top = real::FromLongDouble(std::ldexp(1.0L, 127) - std::ldexp(1.0L, 86) - std::ldexp(1.0L, 64));
+    EXPECT_EQ(testing::ToLongDouble(kLargest), std::ldexp(1.0L, 127) - std::ldexp(1.0L, 87));
+    EXPECT_TRUE(testing::FromLongDouble(std::ldexp(1.0L, 127) - std::ldexp(1.0L, 86)).overflow);
+    testing::WordResult top = testing::FromLongDouble(std::ldexp(1.0L, 127) - std::ldexp(1.0L, 86) - std::ldexp(1.0L, 64));
     EXPECT_FALSE(top.overflow);
     EXPECT_TRUE(SameBytes(top.value, kLargest));
     EXPECT_TRUE(Add(kLargest, Make(false, kLow, 86 - 39)).overflow);
     EXPECT_FALSE(Add(kLargest, Make(false, kHigh - 1, 85 - 39)).overflow);
     EXPECT_TRUE(Subtract(Negate(kLargest), kLargest).overflow);
-    EXPECT_TRUE(Multiply(kLargest, real::FromInt32(2)).overflow);
+    EXPECT_TRUE(Multiply(kLargest, testing::FromInt32(2)).overflow);
     EXPECT_TRUE(Divide(kLargest, Make(false, kHigh - 1, -40)).overflow);
     EXPECT_TRUE(SameBytes(Subtract(kLargest, kSmallest).value, kLargest));
 
     for (long double special : {std::numeric_limits<long double>::infinity(),
                                 -std::numeric_limits<long double>::infinity(),
                                 std::numeric_limits<long double>::quiet_NaN()}) {
-        real::RealResult result = real::FromLongDouble(special);
+        testing::WordResult result = testing::FromLongDouble(special);
         EXPECT_TRUE(result.overflow);
         EXPECT_TRUE(SameBytes(result.value, real::kRealZero));
     }
-    real::RealResult by_zero = Divide(real::FromInt32(5), real::kRealZero);
+    testing::WordResult by_zero = Divide(testing::FromInt32(5), real::kRealZero);
     EXPECT_TRUE(by_zero.overflow);
     EXPECT_TRUE(SameBytes(by_zero.value, real::kRealZero));
     EXPECT_TRUE(Divide(real::kRealZero, real::kRealZero).overflow);
@@ -219,7 +227,7 @@ protected:
         return ReferenceRound(x.negative != y.negative, x.significand, y.significand, x.exponent - y.exponent);
     }
 
-    static void Check(const char* operation, real::Real6 a, real::Real6 b, real::RealResult actual, ReferenceResult expected) {
+    static void Check(const char* operation, real::Real6 a, real::Real6 b, testing::WordResult actual, ReferenceResult expected) {
         ASSERT_EQ(actual.overflow, expected.overflow) << operation << " " << Hex(a) << " , " << Hex(b);
         ASSERT_TRUE(SameBytes(actual.value, expected.value))
             << operation << " " << Hex(a) << " , " << Hex(b) << " gives " << Hex(actual.value) << " not "
@@ -237,7 +245,7 @@ TEST_F(Real6OperationsTest, QuotientsNearHalfwayPoints) {
     for (int i = 0; i < 20000000 && found < 400; ++i) {
         real::Real6 a = RandomReal();
         real::Real6 b = RandomReal();
-        double quotient = static_cast<double>(real::ToLongDouble(a)) / static_cast<double>(real::ToLongDouble(b));
+        double quotient = static_cast<double>(testing::ToLongDouble(a)) / static_cast<double>(testing::ToLongDouble(b));
         if ((std::bit_cast<std::uint64_t>(quotient) & 0x1FFF) != 0x1000) continue;
         ++found;
         Check("divide", a, b, Divide(a, b), ExactQuotient(a, b));

@@ -31,7 +31,7 @@ Magnitude JudgeEstimate(long double t) {
     return t <= kUpperExponent ? Magnitude::kComputed : Magnitude::kOverflow;
 }
 
-long double LnMagnitude(RealWord value) { return std::log(std::fabs(real::ToLongDouble(real::RealOf(value)))); }
+long double LnMagnitude(RealWord value) { return std::log(std::fabs(ToLongDouble(value))); }
 
 // The magnitude of a * b, neither zero.  t = (ln|a| + ln|b|) / ln 10, taken
 // in long double from the exact operands; when the exponent bytes alone put
@@ -73,7 +73,7 @@ constexpr int kSmallExponentArgument = 134;
 // The rules of the one-argument functions, a being the argument.
 RealWord Exp(RealWord a, std::string_view name) {
     if (ExponentByte(a) < kSmallExponentArgument) return Rounded(std::exp(ToDouble(a)));
-    switch (JudgeEstimate(real::ToLongDouble(real::RealOf(a)) / kLnTen)) {
+    switch (JudgeEstimate(ToLongDouble(a) / kLnTen)) {
         case Magnitude::kFlushed: return real::kZeroWord;
         case Magnitude::kComputed: return Rounded(std::exp(ToDouble(a)));
         case Magnitude::kOverflow: break;

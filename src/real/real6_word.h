@@ -4,12 +4,12 @@
 // functions in a register, where a six-byte struct would go through memory
 // byte by byte and the wide load that puts it together would wait.
 //
-// The operations here give the same results as those of real/real6.h, which
-// are written over them: rounded to the nearest Real6, halfway cases away
+// The operations here are the library's arithmetic on reals: rounded to the nearest Real6, halfway cases away
 // from zero, a result below 2^-128 zero, and every zero made as a zero word.
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -197,6 +197,14 @@ inline double ToDouble(RealWord word) noexcept {
     auto exponent = static_cast<std::uint64_t>(ExponentByte(word) - 129 + kDoubleBias);
     std::uint64_t sign = SignBitSet(word) ? std::uint64_t{1} << 63 : 0;
     return std::bit_cast<double>(sign | exponent << 52 | fraction << kFractionPlace);
+}
+
+// Exact: 40 significant bits and exponents from -168 to 87 fit a long
+// double.  A zero gives +0.
+inline long double ToLongDouble(RealWord word) noexcept {
+    if (IsZero(word)) return 0.0L;
+    long double magnitude = std::ldexp(static_cast<long double>(Significand(word)), BinaryExponent(word));
+    return SignBitSet(word) ? -magnitude : magnitude;
 }
 
 // The double rounded once to Real6; an infinity or a NaN gives kOverflowWord.
