@@ -176,6 +176,7 @@ int read_expression(const char *line, int16_t *pos, char *out) {
             memcpy(number, text.chars, text.length);
             number[text.length] = '\0';
             if (!t.expect_operand) fail(&t, "operator missing");
+            if (text.length == 255) fail(&t, "number too long");
             append(&t, number);
             operand_read(&t);
         } else if (code == OP_PLUS || code == OP_MINUS) {

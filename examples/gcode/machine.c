@@ -203,8 +203,10 @@ static void run_mcodes(Reporter *reporter, Machine *machine, const Sorted *sorte
     }
 }
 
+/* G4 P, its seconds; or G4 X as some controllers write it, whose X is then
+ * no move. */
 static void run_dwell(Reporter *reporter, const Sorted *sorted, int line) {
-    const Word *seconds = letter(sorted, 'P');
+    const Word *seconds = letter(sorted, 'P') ? letter(sorted, 'P') : letter(sorted, 'X');
     const GCode *dwell = code_of(sorted, G_DWELL);
     char what[300];
     if (dwell == NULL) return;
@@ -258,7 +260,7 @@ static void run_settings(Machine *machine, const Sorted *sorted, int line) {
 }
 
 /* G10, G28, G30 and G92: their axis words are theirs, not a move's.  Gives
- * 1 when the line's axis words were used. */
+ * 1 when the line's axis words were used, by them or by a G4 X. */
 static int run_axis_codes(Reporter *reporter, const Machine *machine, const Sorted *sorted,
                           int line) {
     const GCode *home = code_of(sorted, G_HOME), *offset = code_of(sorted, G_OFFSET);
@@ -283,7 +285,8 @@ static int run_axis_codes(Reporter *reporter, const Machine *machine, const Sort
     } else if (offset != NULL) {
         say_code(line, 'G', offset->number, offset->what);
     }
-    return offsets != NULL || home != NULL || offset != NULL;
+    return offsets != NULL || home != NULL || offset != NULL ||
+           (code_of(sorted, G_DWELL) != NULL && letter(sorted, 'P') == NULL);
 }
 
 static void set_motion(Machine *machine, const GCode *code) {

@@ -73,8 +73,16 @@ static enum Value read_value(Reporter *reporter, int number, const char *line, i
         before = *pos;
         NEXTTOKEN(&text, pos, line, &code);
     }
+    if (code == NT_NUMBER && text.length == 255) {
+        /* The token's text holds only the first 255 characters. */
+        spell(word, line, *pos);
+        report_at(reporter, number, word, "number too long");
+        return VALUE_MISSING;
+    }
     if (code == NT_NUMBER) {
-        strncat(expression, text.chars, text.length);
+        size_t used = strlen(expression);
+        memcpy(expression + used, text.chars, text.length);
+        expression[used + text.length] = '\0';
         return VALUE_READ;
     }
     if (code == OP_LBRACKET) {

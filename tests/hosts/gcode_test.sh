@@ -35,6 +35,7 @@ expect 0 $'line 1  rapid   X1 Y0 Z0\nline 2  M30     program end and rewind' "" 
     moves "$(file 'G0 X1' 'M30' 'G0 X2')"
 expect 0 "line 1  rapid   X5 Y-6 Z-0.5" "" moves "$(file 'G0 X[1+2*[3-1]] Y[2*-3] Z[-SIN[30]]')"
 expect 0 "line 1  rapid   X1 Y6 Z1" "" moves "$(file 'G0 X[COS[60]*2] Y[SQRT[16]+ABS[-2]] Z[EXP[0]]')"
+expect 0 "line 1  G4      dwell 1.5 s" "" moves "$(file 'G04 X1.5')"
 expect 0 $'line 1  T2      tool 2 selected\nline 1  M6      tool change to T2\nline 1  M8      flood coolant on' \
     "" moves "$(file 'M06 T02 M08')"
 
@@ -71,6 +72,7 @@ expect 1 "line 1, column 1: X1: axis words but no motion mode (G0 to G3)" "" fau
 expect 1 "line 1, column 1: G1: a feed move without a feed rate (F)" "" fault 'G1 X1'
 expect 1 "line 1, column 4: G4: dwell needs P, its seconds" "" fault 'G0 G4'
 expect 1 "line 1, column 7: comment not closed" "" fault 'G0 X1 (open'
+expect 1 "line 1, column 4: X$(printf '%046d' 0): number too long" "" fault "G0 X$(printf '%0300d' 1)"
 expect 1 "line 1: longer than 30000 characters" "" fault "$(printf 'X%030000d' 0)" 'G0 X1'
 printf 'G0 X1 \xff\xfe\nG0 X1\0Y2\n' >"$work/binary.nc"
 expect 1 $'line 1, column 7: \\xff\\xfe: not a G-code word\nline 2, column 6: a NUL byte' "" \
