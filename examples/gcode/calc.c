@@ -17,7 +17,7 @@ static const char *const variables[] = {
     "SWEEP", "PHI", "DELTA",       /* the arc's turn, its start angle */
     "CHORD", "HEIGHT",             /* an arc given by its radius */
     "LEN", "FEED", "SPEED",        /* the move's length, F and S */
-    "RAPIDLEN", "FEEDLEN", "MINUTES",
+    "RAPIDLEN", "FEEDLEN", "SECONDS",
     "XMIN", "XMAX", "YMIN", "YMAX", "ZMIN", "ZMAX",
     "RPLANE", "BOTTOM", "START",   /* canned cycles: R level, hole bottom, first level */
 };

@@ -38,15 +38,20 @@ static int read_options(int argc, char **argv, Options *options) {
     return options->program != NULL;
 }
 
-/* Reads one line without its end into line (MAX_LINE + 1 bytes); gives its
- * length, MAX_LINE + 1 when it was longer (the rest is skipped), or -1 at
- * the end of the file.  A NUL byte becomes a blank, and *nul the column of
- * the first. */
+/* Reads one line without its end (LF, CR LF or a lone CR) into line
+ * (MAX_LINE + 1 bytes); gives its length, MAX_LINE + 1 when it was longer
+ * (the rest is skipped), or -1 at the end of the file.  A NUL byte becomes a
+ * blank, and *nul the column of the first. */
 static long read_line(FILE *file, char *line, int *nul) {
     long length = 0;
     int c;
     *nul = 0;
     while ((c = getc(file)) != EOF && c != '\n') {
+        if (c == '\r') {
+            c = getc(file);
+            if (c != '\n' && c != EOF) ungetc(c, file);
+            break;
+        }
         if (length == MAX_LINE) {
             ++length;
             continue;
@@ -64,6 +69,12 @@ static long read_line(FILE *file, char *line, int *nul) {
 }
 
 /* Creates the reader's script object; gives its index, or -1. */
+/* Steps over a UTF-8 byte order mark, which some editors write first. */
+static void skip_byte_order_mark(FILE *file) {
+    unsigned char start[3];
+    if (fread(start, 1, 3, file) != 3 || memcmp(start, "\xef\xbb\xbf", 3) != 0) rewind(file);
+}
+
 static int16_t start_library(void) {
     int16_t object = CREATESCROBJECT();
     if (object < 0) return -1;
@@ -139,6 +150,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     reporter.strict = options.strict;
+    skip_byte_order_mark(file);
     machine_start(&machine);
     toolpath_start(records);
     read_program(file, &reporter, &machine);

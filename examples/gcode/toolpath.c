@@ -37,18 +37,19 @@ void toolpath_extend(const char *x, const char *y, const char *z) {
     }
 }
 
-/* Adds the feed move's time at the programmed feed to MINUTES. */
+/* Adds the feed move's time at the programmed feed to SECONDS: kept in
+ * seconds, the sum loses less to the rounding of each step to 8 decimals. */
 static void add_time(Reporter *reporter, const Machine *machine, int line) {
     if (!holds("FEED", ">", "0")) {
         report_at(reporter, line, machine->where, "a feed move without a feed rate (F)");
         return;
     }
     switch (machine->feed_mode) {
-    case FEED_PER_MINUTE: calc_into("MINUTES", "MINUTES+LEN/FEED"); break;
-    case FEED_INVERSE_TIME: calc_into("MINUTES", "MINUTES+1/FEED"); break;
+    case FEED_PER_MINUTE: calc_into("SECONDS", "SECONDS+60*LEN/FEED"); break;
+    case FEED_INVERSE_TIME: calc_into("SECONDS", "SECONDS+60/FEED"); break;
     case FEED_PER_REVOLUTION:
         if (holds("SPEED", ">", "0"))
-            calc_into("MINUTES", "MINUTES+LEN/(FEED*SPEED)");
+            calc_into("SECONDS", "SECONDS+60*LEN/(FEED*SPEED)");
         else
             report_at(reporter, line, machine->where, "a feed per revolution without a spindle speed (S)");
         break;
@@ -178,7 +179,7 @@ void toolpath_arc(Reporter *reporter, const Machine *machine, int line, int cloc
 }
 
 void toolpath_dwell(const char *seconds) {
-    calc_into("MINUTES", "MINUTES+(%s)/60", seconds);
+    calc_into("SECONDS", "SECONDS+(%s)", seconds);
 }
 
 void toolpath_tool_change(int tool) {
@@ -198,12 +199,13 @@ static const char *units(const Machine *machine) {
 }
 
 void toolpath_summary(const Machine *machine, int errors) {
-    Number rapid, feed, total, minutes, low, high;
+    Number rapid, feed, total, seconds, minutes, low, high;
     int i;
     fetch(&rapid, "RAPIDLEN");
     fetch(&feed, "FEEDLEN");
     calc(&total, "RAPIDLEN+FEEDLEN");
-    fetch(&minutes, "MINUTES");
+    fetch(&seconds, "SECONDS");
+    calc(&minutes, "SECONDS/60");
     printf("summary\n");
     printf("  moves    %d rapid, %d feed, %d arc\n", path.moves[MOVE_RAPID], path.moves[MOVE_FEED],
            path.moves[MOVE_ARC]);
@@ -218,8 +220,8 @@ void toolpath_summary(const Machine *machine, int errors) {
         printf(" %c %s to %s%s", "XYZ"[i], low.text, high.text, i < 2 ? "," : "");
     }
     printf(" %s\n", units(machine));
-    printf("  time     %s min at the programmed feeds, dwells included, rapids not\n",
-           minutes.text);
+    printf("  time     %s min (%s s) at the programmed feeds, dwells included, rapids not\n",
+           minutes.text, seconds.text);
     printf("  tools    %d change%s", path.tool_changes, path.tool_changes == 1 ? "" : "s");
     for (i = 0; i < path.tools_listed; ++i) printf("%s T%d", i ? "" : ":", path.tools[i]);
     printf("\n  errors   %d\n", errors);
