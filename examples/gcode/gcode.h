@@ -12,7 +12,8 @@
  * The dialect is the common subset of RS-274/NGC: words N O G M X Y Z I J K
  * R F S T P Q H D L, in any case and with or without blanks; comments in
  * parentheses (nested ones too) and after ";"; "%" lines; "/" at the start
- * of a line deletes the block; expressions in square brackets as LinuxCNC
+ * of a line deletes the block; lines of controller commands ("$H") are
+ * passed over; expressions in square brackets as LinuxCNC
  * writes them, X[1+2*[3-1]], with ABS SQRT EXP LN and SIN COS in degrees.
  */
 #ifndef GCODE_H
@@ -27,7 +28,7 @@
 enum Operator {
     OP_PLUS = 1, OP_MINUS = 2, OP_TIMES = 3, OP_DIVIDE = 4, OP_SEMICOLON = 7,
     OP_LBRACKET = 9, OP_RBRACKET = 10, OP_LPAREN = 13, OP_RPAREN = 14,
-    OP_HASH = 17, OP_PERCENT = 19
+    OP_HASH = 17, OP_DOLLAR = 18, OP_PERCENT = 19
 };
 
 /* The longest line read; longer ones are reported and skipped.  The
@@ -99,7 +100,9 @@ typedef struct Block {
     Word words[MAX_WORDS];
 } Block;
 
-enum LineKind { LINE_WORDS, LINE_DELETED, LINE_PERCENT };
+/* A line of words, a deleted block, a "%" line, or a controller's own
+ * command such as $H, which is no G-code. */
+enum LineKind { LINE_WORDS, LINE_DELETED, LINE_PERCENT, LINE_COMMAND };
 
 /* Reports an error at a word (the column and word left out when NULL). */
 void report_at(Reporter *reporter, int line, const Word *word, const char *format, ...)

@@ -2,7 +2,7 @@
  * words.c - one line of G-code taken apart into words by the library's
  * tokenizer in alpha mode.
  *
- *   line    = ["/" | "%"] {word | comment} [";" any text]
+ *   line    = ["/" | "%" | "$"] {word | comment} [";" any text]
  *   word    = letter [sign] (number | "[" expression "]")
  *   comment = "(" {any text | comment} ")"
  */
@@ -158,6 +158,7 @@ enum LineKind read_block(Reporter *reporter, int number, const char *line, Block
     PEEKNEXTTOKEN(&text, 0, line, &code);
     if (code == OP_DIVIDE) return LINE_DELETED;
     if (code == OP_PERCENT) return LINE_PERCENT;
+    if (code == OP_DOLLAR) return LINE_COMMAND;
     while (!reporter->stopped) {
         int column = token_start(line, pos) + 1;
         NEXTTOKEN(&text, &pos, line, &code);

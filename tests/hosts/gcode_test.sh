@@ -31,6 +31,7 @@ expect 0 $'line 1  G91     relative distances\nline 1  rapid   X1 Y0 Z0\nline 2 
 expect 0 "line 1  rapid   X1 Y2 Z0" "" moves "$(file 'N10 G00 X1 (a (nested) comment) Y2 ; Z9')"
 expect 0 "line 2  rapid   X1 Y0 Z0" "" moves "$(file '%' 'G0 X1' '%' 'G0 X2')"
 expect 0 $'line 1  /       block deleted\nline 2  rapid   X2 Y0 Z0' "" moves "$(file '/G0 X9' 'G0 X2')"
+expect 0 "line 1  \$       controller command, passed over" "" moves "$(file '$H')"
 expect 0 $'line 1  rapid   X1 Y0 Z0\nline 2  M30     program end and rewind' "" \
     moves "$(file 'G0 X1' 'M30' 'G0 X2')"
 expect 0 "line 1  rapid   X5 Y-6 Z-0.5" "" moves "$(file 'G0 X[1+2*[3-1]] Y[2*-3] Z[-SIN[30]]')"
