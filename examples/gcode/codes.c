@@ -12,7 +12,10 @@ static const GCode gcodes[] = {
     {"2", G_MOTION, MOTION_CW, "clockwise arc motion"},
     {"3", G_MOTION, MOTION_CCW, "counterclockwise arc motion"},
     {"4", G_DWELL, 0, "dwell"},
+    {"5.1", G_CONTROL, 0, "look-ahead control"},
+    {"9", G_CONTROL, 0, "exact stop on this line"},
     {"10", G_SET_OFFSETS, 0, "offsets set (not applied by this reader)"},
+    {"15", G_CONTROL, 0, "polar coordinates off"},
     {"17", G_PLANE, PLANE_XY, "XY plane"},
     {"18", G_PLANE, PLANE_ZX, "ZX plane"},
     {"19", G_PLANE, PLANE_YZ, "YZ plane"},
@@ -27,6 +30,8 @@ static const GCode gcodes[] = {
     {"42", G_COMPENSATION, 2, "cutter compensation right (path drawn uncompensated)"},
     {"43", G_LENGTH, 1, "tool length offset on"},
     {"49", G_LENGTH, 0, "tool length offset off"},
+    {"50", G_CONTROL, 0, "scaling off"},
+    {"50.1", G_CONTROL, 0, "mirror image off"},
     {"53", G_MACHINE, 0, "machine coordinates for this line"},
     {"54", G_WORK, 1, "work offset 1"},
     {"55", G_WORK, 2, "work offset 2"},
@@ -40,6 +45,7 @@ static const GCode gcodes[] = {
     {"61", G_PATH, 0, "exact path"},
     {"61.1", G_PATH, 1, "exact stop"},
     {"64", G_PATH, 2, "path blending"},
+    {"69", G_CONTROL, 0, "coordinate rotation off"},
     {"80", G_CYCLE_CANCEL, 0, "canned cycle off"},
     {"81", G_CYCLE, 0, "drilling cycle"},
     {"82", G_CYCLE, 0, "drilling cycle with dwell"},
@@ -62,6 +68,8 @@ static const GCode gcodes[] = {
     {"95", G_FEED_MODE, FEED_PER_REVOLUTION, "feed per revolution"},
     {"98", G_RETRACT, 1, "canned cycles retract to the initial level"},
     {"99", G_RETRACT, 0, "canned cycles retract to the R level"},
+    {"103", G_CONTROL, 0, "look-ahead limit"},
+    {"187", G_CONTROL, 0, "smoothness"},
 };
 
 static const MCode mcodes[] = {

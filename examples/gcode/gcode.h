@@ -125,7 +125,8 @@ int read_expression(const char *line, int16_t *pos, char *out);
 enum GroupKind {
     G_MOTION, G_CYCLE, G_DWELL, G_PLANE, G_UNITS, G_DISTANCE, G_ARC_DISTANCE,
     G_FEED_MODE, G_RETRACT, G_COMPENSATION, G_LENGTH, G_WORK, G_PATH, G_HOME,
-    G_OFFSET, G_SET_OFFSETS, G_MACHINE, G_CYCLE_CANCEL
+    G_OFFSET, G_SET_OFFSETS, G_MACHINE, G_CYCLE_CANCEL,
+    G_CONTROL /* the controller's motion control, nothing the reader draws */
 };
 
 typedef struct GCode {

@@ -43,7 +43,8 @@ static const Word *letter(const Sorted *sorted, char c) {
     return sorted->letters[c - 'A'];
 }
 
-/* Codes that exclude each other on one line share a number. */
+/* Codes that exclude each other on one line share a number; -1 for codes
+ * that exclude none. */
 static int exclusion_group(enum GroupKind group) {
     switch (group) {
     /* G80 beside a motion code is taken: CAM programs start with such lines. */
@@ -53,6 +54,7 @@ static int exclusion_group(enum GroupKind group) {
     case G_HOME:
     case G_OFFSET:
     case G_SET_OFFSETS: return 0;
+    case G_CONTROL: return -1;
     default: return (int)group + 2;
     }
 }
@@ -64,7 +66,7 @@ static void sort_gcode(Reporter *reporter, int line, Sorted *sorted, const Word 
         report_at(reporter, line, word, "unknown G code");
         return;
     }
-    for (i = 0; i < sorted->gcount; ++i) {
+    for (i = 0; i < sorted->gcount && exclusion_group(code->group) >= 0; ++i) {
         if (exclusion_group(sorted->gcodes[i]->group) == exclusion_group(code->group)) {
             report_at(reporter, line, word, "conflicts with %s on this line",
                    sorted->gwords[i]->written);
@@ -83,10 +85,7 @@ static void sort_words(Reporter *reporter, const Block *block, Sorted *sorted) {
         if (word->letter == 'G') {
             sort_gcode(reporter, block->line, sorted, word);
         } else if (word->letter == 'M') {
-            if (find_mcode(word->value) == NULL)
-                report_at(reporter, block->line, word, "unknown M code");
-            else
-                sorted->mwords[sorted->mcount++] = word;
+            sorted->mwords[sorted->mcount++] = word;
         } else if (sorted->letters[word->letter - 'A'] != NULL) {
             report_at(reporter, block->line, word, "%c given twice on this line",
                    word->letter);
@@ -197,7 +196,9 @@ static void run_mcodes(Reporter *reporter, Machine *machine, const Sorted *sorte
             snprintf(what, sizeof what, "tool change to T%d", machine->tool);
             toolpath_tool_change(machine->tool);
         } else {
-            snprintf(what, sizeof what, "%s", find_mcode(number)->what);
+            /* M codes beyond the common ones are each machine's own. */
+            const MCode *code = find_mcode(number);
+            snprintf(what, sizeof what, "%s", code ? code->what : "the machine's own M code, passed over");
         }
         say_code(line, 'M', number, what);
     }
@@ -252,6 +253,7 @@ static void run_settings(Machine *machine, const Sorted *sorted, int line) {
         case G_WORK:
         case G_PATH:
         case G_MACHINE:
+        case G_CONTROL:
         case G_CYCLE: break;
         default: continue;
         }

@@ -41,6 +41,8 @@ printf '\xef\xbb\xbfG0 X1\rG0 X2\r\n' >"$work/endings.nc"
 expect 0 $'line 1  rapid   X1 Y0 Z0\nline 2  rapid   X2 Y0 Z0' "" moves "$work/endings.nc"
 expect 0 $'line 1  T2      tool 2 selected\nline 1  M6      tool change to T2\nline 1  M8      flood coolant on' \
     "" moves "$(file 'M06 T02 M08')"
+expect 0 $'line 1  M19     the machine\'s own M code, passed over\nline 1  G69     coordinate rotation off' "" \
+    moves "$(file 'G69 M19')"
 
 # Arcs: centres from I J (offsets, or positions after G90.1) and from R, the
 # longer arc for a negative R, a full circle, the tolerance on the radius.
