@@ -44,7 +44,7 @@ static int dwells(const char *cycle) {
 }
 
 int cycle_move(Reporter *reporter, Machine *machine, int line, const CycleWords *words) {
-    const Word *hole[3] = {NULL, NULL, NULL};
+    const Word *hole[AXES] = {NULL};
     const char *top;
     if (!set_levels(machine, words)) {
         report_at(reporter, line, words->where, "%s", calc_failure());

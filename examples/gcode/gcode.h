@@ -9,8 +9,8 @@
  * EVALEXPRESSION and compared by TESTNUMEXPR.  The reader itself only decides
  * what the words mean.
  *
- * The dialect is the common subset of RS-274/NGC: words N O G M X Y Z I J K
- * R F S T P Q H D L, in any case and with or without blanks; comments in
+ * The dialect is the common subset of RS-274/NGC: words N O G M X Y Z A B C
+ * I J K R F S T P Q H D L, in any case and with or without blanks; comments in
  * parentheses (nested ones too) and after ";"; "%" lines; "/" at the start
  * of a line deletes the block; lines of controller commands ("$H") are
  * passed over; expressions in square brackets as LinuxCNC
@@ -34,6 +34,11 @@ enum Operator {
 /* The longest line read; longer ones are reported and skipped.  The
  * library's positions are 16-bit, so this stays well below 32768. */
 #define MAX_LINE 30000
+
+/* The axes: X Y Z, drawn and measured, and the rotary axes A B C, which
+ * are carried along. */
+#define AXES 6
+extern const char axis_letters[AXES + 1];
 
 /* The most words one line may hold. */
 #define MAX_WORDS 64
@@ -174,15 +179,16 @@ typedef struct Machine {
     int cycle_levels;    /* 1: RPLANE known, 2: BOTTOM known */
     int tool;            /* the tool selected by T, -1 before */
     const Word *where;   /* the word the errors of the line's move point at */
+    int rotary;          /* A B C words were given: the moves show them too */
     int ended;
 } Machine;
 
 void machine_start(Machine *machine);
 
-/* Sets TX TY TZ, the target of a move: the axis words given (X Y Z, NULL
- * where not given: the position), added to the position when relative.  0
- * after reporting. */
-int set_targets(Reporter *reporter, int line, const Word *const axis[3], int relative);
+/* Sets TX TY TZ TA TB TC, the target of a move: the axis words given (X Y Z
+ * A B C, NULL where not given: the position), added to the position when
+ * relative.  0 after reporting. */
+int set_targets(Reporter *reporter, int line, const Word *const axis[AXES], int relative);
 
 /* Carries out the words of one line. */
 void run_block(Reporter *reporter, Machine *machine, const Block *block);

@@ -8,7 +8,7 @@
 
 #include "gcode.h"
 
-static const char *const axis_names[3] = {"X", "Y", "Z"};
+const char axis_letters[AXES + 1] = "XYZABC";
 
 static const PlaneAxes planes[3] = {
     {"X", "Y", "Z", 'I', 'J', 'K'},
@@ -121,16 +121,19 @@ static const Word *word_of(const Sorted *sorted, const GCode *code) {
 }
 
 static int has_axis_word(const Sorted *sorted) {
-    return letter(sorted, 'X') || letter(sorted, 'Y') || letter(sorted, 'Z');
+    int i;
+    for (i = 0; i < AXES; ++i)
+        if (letter(sorted, axis_letters[i]) != NULL) return 1;
+    return 0;
 }
 
-int set_targets(Reporter *reporter, int line, const Word *const axis[3], int relative) {
+int set_targets(Reporter *reporter, int line, const Word *const axis[AXES], int relative) {
     int i;
-    for (i = 0; i < 3; ++i) {
+    for (i = 0; i < AXES; ++i) {
         const Word *word = axis[i];
-        char target[3] = {'T', axis_names[i][0], '\0'};
-        int ok = word == NULL ? calc_into(target, "%s", axis_names[i])
-                 : relative   ? calc_into(target, "%s+(%s)", axis_names[i], word->value)
+        char name[2] = {axis_letters[i], '\0'}, target[3] = {'T', axis_letters[i], '\0'};
+        int ok = word == NULL ? calc_into(target, "%s", name)
+                 : relative   ? calc_into(target, "%s+(%s)", name, word->value)
                               : calc_into(target, "%s", word->value);
         if (!ok) {
             report_at(reporter, line, word, "%s", calc_failure());
@@ -142,9 +145,9 @@ int set_targets(Reporter *reporter, int line, const Word *const axis[3], int rel
 
 /* TX TY TZ from the line's axis words. */
 static int aim(Reporter *reporter, const Sorted *sorted, int line, int relative) {
-    const Word *axis[3];
+    const Word *axis[AXES];
     int i;
-    for (i = 0; i < 3; ++i) axis[i] = letter(sorted, axis_names[i][0]);
+    for (i = 0; i < AXES; ++i) axis[i] = letter(sorted, axis_letters[i]);
     return set_targets(reporter, line, axis, relative);
 }
 
@@ -279,9 +282,9 @@ static int run_axis_codes(Reporter *reporter, const Machine *machine, const Sort
             report_at(reporter, line, word_of(sorted, offset), "needs an axis word");
             return 1;
         }
-        for (i = 0; i < 3; ++i) {
-            const Word *word = letter(sorted, axis_names[i][0]);
-            if (word != NULL) store(axis_names[i], word->value);
+        for (i = 0; i < AXES; ++i) {
+            char name[2] = {axis_letters[i], '\0'};
+            if (letter(sorted, name[0]) != NULL) store(name, letter(sorted, name[0])->value);
         }
         say_code(line, 'G', offset->number, offset->what);
     } else if (offset != NULL) {
@@ -306,7 +309,7 @@ static void run_cycle(Reporter *reporter, Machine *machine, const Sorted *sorted
     CycleWords words;
     int i;
     words.where = machine->where;
-    for (i = 0; i < 3; ++i) words.axis[i] = letter(sorted, axis_names[i][0]);
+    for (i = 0; i < 3; ++i) words.axis[i] = letter(sorted, axis_letters[i]);
     words.retract = letter(sorted, 'R');
     words.dwell = letter(sorted, 'P');
     cycle_move(reporter, machine, line, &words);
@@ -320,8 +323,8 @@ static const Word *move_word(const Sorted *sorted) {
         enum GroupKind group = sorted->gcodes[i]->group;
         if (group == G_MOTION || group == G_CYCLE) return sorted->gwords[i];
     }
-    for (i = 0; i < 3; ++i)
-        if (letter(sorted, axis_names[i][0]) != NULL) return letter(sorted, axis_names[i][0]);
+    for (i = 0; i < AXES; ++i)
+        if (letter(sorted, axis_letters[i]) != NULL) return letter(sorted, axis_letters[i]);
     return NULL;
 }
 
@@ -378,6 +381,7 @@ void run_block(Reporter *reporter, Machine *machine, const Block *block) {
     int used;
     sort_words(reporter, block, &sorted);
     machine->where = move_word(&sorted);
+    if (letter(&sorted, 'A') || letter(&sorted, 'B') || letter(&sorted, 'C')) machine->rotary = 1;
     set_mode_words(reporter, machine, &sorted, block->line);
     run_mcodes(reporter, machine, &sorted, block->line);
     run_dwell(reporter, &sorted, block->line);

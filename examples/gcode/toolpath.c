@@ -56,13 +56,13 @@ static void add_time(Reporter *reporter, const Machine *machine, int line) {
     }
 }
 
-static void print_target(void) {
-    static const char *const targets[3] = {"TX", "TY", "TZ"};
+static void print_target(const Machine *machine) {
     int i;
-    for (i = 0; i < 3; ++i) {
+    for (i = 0; i < (machine->rotary ? AXES : 3); ++i) {
+        char target[3] = {'T', axis_letters[i], '\0'};
         Number value;
-        fetch(&value, targets[i]);
-        printf("%s%c%s", i ? " " : "", "XYZ"[i], value.text);
+        fetch(&value, target);
+        printf("%s%c%s", i ? " " : "", axis_letters[i], value.text);
     }
 }
 
@@ -84,9 +84,11 @@ static void record_values(const char *const *names, int count) {
 
 /* The target becomes the position. */
 static void arrive(void) {
-    calc_into("X", "TX");
-    calc_into("Y", "TY");
-    calc_into("Z", "TZ");
+    int i;
+    for (i = 0; i < AXES; ++i) {
+        char name[2] = {axis_letters[i], '\0'}, target[3] = {'T', axis_letters[i], '\0'};
+        calc_into(name, "%s", target);
+    }
 }
 
 static void count_length(Reporter *reporter, const Machine *machine, int line, enum MoveKind kind) {
@@ -108,7 +110,7 @@ void toolpath_line(Reporter *reporter, const Machine *machine, int line, enum Mo
     count_length(reporter, machine, line, kind);
     toolpath_extend("TX", "TY", "TZ");
     printf("line %d  %-7s ", line, kind == MOVE_RAPID ? "rapid" : "feed");
-    print_target();
+    print_target(machine);
     if (kind == MOVE_RAPID)
         printf("\n");
     else
@@ -158,7 +160,7 @@ void toolpath_arc(Reporter *reporter, const Machine *machine, int line, int cloc
     count_length(reporter, machine, line, MOVE_ARC);
     toolpath_extend("TX", "TY", "TZ");
     printf("line %d  %-7s ", line, clockwise ? "arc cw" : "arc ccw");
-    print_target();
+    print_target(machine);
     name[1] = p->first[0];
     fetch(&first, name);
     name[1] = p->second[0];

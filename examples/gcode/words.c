@@ -11,7 +11,7 @@
 #include "gcode.h"
 
 /* The letters of the words the reader knows. */
-static const char known_letters[] = "NOGMXYZIJKRFSTPQHDL";
+static const char known_letters[] = "NOGMXYZABCIJKRFSTPQHDL";
 
 /* Where the token read from pos begins: past the delimiters, the characters
  * with codes 1 to 32. */

@@ -37,6 +37,8 @@ expect 0 $'line 1  rapid   X1 Y0 Z0\nline 2  M30     program end and rewind' "" 
 expect 0 "line 1  rapid   X5 Y-6 Z-0.5" "" moves "$(file 'G0 X[1+2*[3-1]] Y[2*-3] Z[-SIN[30]]')"
 expect 0 "line 1  rapid   X1 Y6 Z1" "" moves "$(file 'G0 X[COS[60]*2] Y[SQRT[16]+ABS[-2]] Z[EXP[0]]')"
 expect 0 "line 1  G4      dwell 1.5 s" "" moves "$(file 'G04 X1.5')"
+expect 0 $'line 1  rapid   X1 Y0 Z0\nline 2  rapid   X1 Y0 Z0 A90 B0 C0\nline 3  G91     relative distances\nline 3  rapid   X1 Y0 Z0 A90 B-10 C0' \
+    "" moves "$(file 'G0 X1' 'A90' 'G91 B-10')"
 printf '\xef\xbb\xbfG0 X1\rG0 X2\r\n' >"$work/endings.nc"
 expect 0 $'line 1  rapid   X1 Y0 Z0\nline 2  rapid   X2 Y0 Z0' "" moves "$work/endings.nc"
 expect 0 $'line 1  T2      tool 2 selected\nline 1  M6      tool change to T2\nline 1  M8      flood coolant on' \
