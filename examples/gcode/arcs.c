@@ -27,14 +27,13 @@ static int angle(const char *name, const char *y, const char *x, const char *r) 
 /* CX CY CZ from I J K: offsets from the start, or positions under G90.1.  An
  * offset not given is 0; a position not given is the start's. */
 static int centre_from_offsets(const Machine *machine, const ArcWords *words) {
-    static const char *const axes[3] = {"X", "Y", "Z"};
     int i;
     for (i = 0; i < 3; ++i) {
         const Word *word = words->offset[i];
-        char centre[3] = {'C', axes[i][0], '\0'};
-        int ok = word == NULL            ? calc_into(centre, "%s", axes[i])
+        char axis[2] = {axis_letters[i], '\0'}, centre[3] = {'C', axis_letters[i], '\0'};
+        int ok = word == NULL            ? calc_into(centre, "%s", axis)
                  : machine->arc_absolute ? calc_into(centre, "%s", word->value)
-                                         : calc_into(centre, "%s+(%s)", axes[i], word->value);
+                                         : calc_into(centre, "%s+(%s)", axis, word->value);
         if (!ok) return 0;
     }
     return 1;
@@ -89,8 +88,9 @@ static int check_radii(Reporter *reporter, int line, const Word *where, const Pl
         Number start, end;
         fetch(&start, "R0");
         fetch(&end, "R1");
-        report_at(reporter, line, where, "the end is not on the arc's circle: radius %s at the start, %s at the end",
-               start.text, end.text);
+        report_at(reporter, line, where,
+                  "the end is not on the arc's circle: radius %s at the start, %s at the end",
+                  start.text, end.text);
         return 0;
     }
     return 1;
@@ -109,30 +109,43 @@ static int measure(const Machine *machine, const PlaneAxes *p) {
     return calc_into("LEN", "SQRT(SQR(R0*SWEEP)+SQR(T%s-%s))", p->across, p->across);
 }
 
-/* Widens the bounds by the points of the circle at 0, 90, 180 and 270
- * degrees that the arc passes. */
+/* The points of the circle at 0, 90, 180 and 270 degrees: their angle, and
+ * what they add to the centre's first and second coordinates. */
+typedef struct Extreme {
+    const char *angle, *first, *second;
+} Extreme;
+
+static const Extreme extremes[4] = {
+    {"0", "+R0", ""},
+    {"PI/2", "", "+R0"},
+    {"PI", "-R0", ""},
+    {"3*PI/2", "", "-R0"},
+};
+
+/* Widens the bounds by the points at 0, 90, 180 and 270 degrees that the
+ * arc passes. */
 static int extend_by_extremes(const Machine *machine, const PlaneAxes *p) {
-    static const char *const ends[4] = {"0", "PI/2", "PI", "3*PI/2"};
     char x[40], y[40];
     int k, ccw = machine->motion == MOTION_CCW;
     EXPR(x, "%s-C%s", p->first, p->first);
     EXPR(y, "%s-C%s", p->second, p->second);
     if (!angle("PHI", y, x, "R0")) return 0;
     for (k = 0; k < 4; ++k) {
+        const Extreme *e = &extremes[k];
         char point[3][16];
         int i;
-        if (!calc_into("DELTA", ccw ? "%s-PHI" : "PHI-(%s)", ends[k])) return 0;
+        if (!calc_into("DELTA", ccw ? "%s-PHI" : "PHI-(%s)", e->angle)) return 0;
         if (holds("DELTA", "<", "0") && !calc_into("DELTA", "DELTA+2*PI")) return 0;
         if (holds("DELTA", ">=", "2*PI") && !calc_into("DELTA", "DELTA-2*PI")) return 0;
         if (!holds("DELTA", "<=", "SWEEP")) continue;
         for (i = 0; i < 3; ++i) {
-            const char *axis = i == 0 ? "X" : i == 1 ? "Y" : "Z";
-            if (strcmp(axis, p->first) == 0)
-                snprintf(point[i], sizeof point[i], "C%s%s", axis, k == 0 ? "+R0" : k == 2 ? "-R0" : "");
-            else if (strcmp(axis, p->second) == 0)
-                snprintf(point[i], sizeof point[i], "C%s%s", axis, k == 1 ? "+R0" : k == 3 ? "-R0" : "");
+            char axis = axis_letters[i];
+            if (axis == p->first[0])
+                snprintf(point[i], sizeof point[i], "C%c%s", axis, e->first);
+            else if (axis == p->second[0])
+                snprintf(point[i], sizeof point[i], "C%c%s", axis, e->second);
             else
-                snprintf(point[i], sizeof point[i], "%s", axis);
+                snprintf(point[i], sizeof point[i], "%c", axis);
         }
         toolpath_extend(point[0], point[1], point[2]);
     }
@@ -149,7 +162,7 @@ int arc_move(Reporter *reporter, const Machine *machine, int line, const ArcWord
         if (!centre_from_radius(reporter, machine, line, words->radius, tolerance)) return 0;
     } else {
         report_at(reporter, line, words->where, "an arc needs its centre (%c %c) or its radius (R)",
-               p->first_offset, p->second_offset);
+                  p->first_offset, p->second_offset);
         return 0;
     }
     if (!check_radii(reporter, line, words->where, p, tolerance)) return 0;

@@ -9,7 +9,7 @@
 /* The machine's state and the working values of its geometry. */
 static const char *const variables[] = {
     "X", "Y", "Z", "A", "B", "C",  /* the position */
-    "TX", "TY", "TZ", "TA", "TB", "TC", /* the target of the move being made */
+    "TX", "TY", "TZ", "TA", "TB", "TC", /* the target of the move */
     "CX", "CY", "CZ",              /* an arc's centre */
     "MX", "MY", "MZ", "BISECT",    /* its middle point, found along a bisector */
     "R0", "R1", "RR", "RADIUS",    /* radii at the start and end, their product */

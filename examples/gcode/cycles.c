@@ -51,7 +51,8 @@ int cycle_move(Reporter *reporter, Machine *machine, int line, const CycleWords 
         return 0;
     }
     if (machine->cycle_levels != 3) {
-        report_at(reporter, line, words->where, "G%s needs its R level and its Z bottom", machine->cycle);
+        report_at(reporter, line, words->where, "G%s needs its R level and its Z bottom",
+                  machine->cycle);
         return 0;
     }
     top = machine->retract_initial && holds("START", ">", "RPLANE") ? "START" : "RPLANE";

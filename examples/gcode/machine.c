@@ -69,7 +69,7 @@ static void sort_gcode(Reporter *reporter, int line, Sorted *sorted, const Word 
     for (i = 0; i < sorted->gcount && exclusion_group(code->group) >= 0; ++i) {
         if (exclusion_group(sorted->gcodes[i]->group) == exclusion_group(code->group)) {
             report_at(reporter, line, word, "conflicts with %s on this line",
-                   sorted->gwords[i]->written);
+                      sorted->gwords[i]->written);
             return;
         }
     }
@@ -87,8 +87,7 @@ static void sort_words(Reporter *reporter, const Block *block, Sorted *sorted) {
         } else if (word->letter == 'M') {
             sorted->mwords[sorted->mcount++] = word;
         } else if (sorted->letters[word->letter - 'A'] != NULL) {
-            report_at(reporter, block->line, word, "%c given twice on this line",
-                   word->letter);
+            report_at(reporter, block->line, word, "%c given twice on this line", word->letter);
         } else {
             sorted->letters[word->letter - 'A'] = word;
         }
@@ -152,7 +151,8 @@ static int aim(Reporter *reporter, const Sorted *sorted, int line, int relative)
 }
 
 static void set_mode_words(Reporter *reporter, Machine *machine, const Sorted *sorted, int line) {
-    const Word *feed = letter(sorted, 'F'), *speed = letter(sorted, 'S'), *tool = letter(sorted, 'T');
+    const Word *feed = letter(sorted, 'F'), *speed = letter(sorted, 'S'),
+               *tool = letter(sorted, 'T');
     const GCode *mode = code_of(sorted, G_FEED_MODE);
     char what[300];
     if (mode != NULL) {
@@ -201,7 +201,8 @@ static void run_mcodes(Reporter *reporter, Machine *machine, const Sorted *sorte
         } else {
             /* M codes beyond the common ones are each machine's own. */
             const MCode *code = find_mcode(number);
-            snprintf(what, sizeof what, "%s", code ? code->what : "the machine's own M code, passed over");
+            snprintf(what, sizeof what, "%s",
+                     code ? code->what : "the machine's own M code, passed over");
         }
         say_code(line, 'M', number, what);
     }
@@ -334,8 +335,7 @@ static void run_arc(Reporter *reporter, const Machine *machine, const Sorted *so
     words.where = machine->where;
     for (i = 0; i < 3; ++i) words.offset[i] = letter(sorted, (char)('I' + i));
     words.radius = letter(sorted, 'R');
-    if (aim(reporter, sorted, line, machine->relative))
-        arc_move(reporter, machine, line, &words);
+    if (aim(reporter, sorted, line, machine->relative)) arc_move(reporter, machine, line, &words);
 }
 
 static void run_motion(Reporter *reporter, Machine *machine, const Sorted *sorted, int line,
@@ -346,7 +346,8 @@ static void run_motion(Reporter *reporter, Machine *machine, const Sorted *sorte
     if (!has_axis_word(sorted)) {
         if (code != NULL && code->group == G_MOTION &&
             (code->mode == MOTION_CW || code->mode == MOTION_CCW))
-            report_at(reporter, line, word_of(sorted, code), "an arc needs the axis words of its end");
+            report_at(reporter, line, word_of(sorted, code),
+                      "an arc needs the axis words of its end");
         return;
     }
     if (axis_words_used) return;

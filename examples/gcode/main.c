@@ -101,7 +101,8 @@ static void read_program(FILE *file, Reporter *reporter, Machine *machine) {
         kind = read_block(reporter, number, line, &block);
         if (kind == LINE_PERCENT && begun) break;
         if (kind == LINE_DELETED) printf("line %d  %-7s block deleted\n", number, "/");
-        if (kind == LINE_COMMAND) printf("line %d  %-7s controller command, passed over\n", number, "$");
+        if (kind == LINE_COMMAND)
+            printf("line %d  %-7s controller command, passed over\n", number, "$");
         if (kind != LINE_WORDS || reporter->stopped) continue;
         if (block.count > 0) begun = 1;
         run_block(reporter, machine, &block);

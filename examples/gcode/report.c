@@ -5,8 +5,8 @@
 
 #include "gcode.h"
 
-static void vreport(Reporter *reporter, int line, int column, const char *word,
-                    const char *format, va_list arguments) {
+static void vreport(Reporter *reporter, int line, int column, const char *word, const char *format,
+                    va_list arguments) {
     fprintf(stderr, "line %d", line);
     if (column > 0) fprintf(stderr, ", column %d", column);
     fprintf(stderr, ": ");
@@ -27,7 +27,8 @@ void report(Reporter *reporter, int line, int column, const char *word, const ch
 void report_at(Reporter *reporter, int line, const Word *word, const char *format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    vreport(reporter, line, word ? word->column : 0, word ? word->written : NULL, format, arguments);
+    vreport(reporter, line, word ? word->column : 0, word ? word->written : NULL, format,
+            arguments);
     va_end(arguments);
 }
 

@@ -47,8 +47,7 @@ static void plunge(Drawing *d) {
 static void path_of(Drawing *d, int kind) {
     if (d->kind == kind) return;
     close_path(d);
-    fprintf(d->out, "<path class=\"%s\" d=\"M%s %s", kind ? "feed" : "rapid", d->last.h,
-            d->last.v);
+    fprintf(d->out, "<path class=\"%s\" d=\"M%s %s", kind ? "feed" : "rapid", d->last.h, d->last.v);
     d->kind = kind;
 }
 
@@ -132,7 +131,9 @@ static int write_head(FILE *out, enum Plane plane, const char *title, Number *do
             "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-width=\"%s\" "
             "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n",
             line.text);
-    fprintf(out, "<style>.rapid{stroke:#d03030;stroke-dasharray:%s %s}.feed{stroke:#1f4fb0}.plunge{fill:#1f4fb0}</style>\n",
+    fprintf(out,
+            "<style>.rapid{stroke:#d03030;stroke-dasharray:%s "
+            "%s}.feed{stroke:#1f4fb0}.plunge{fill:#1f4fb0}</style>\n",
             dash.text, dash.text);
     return 1;
 }

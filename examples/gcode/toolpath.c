@@ -51,7 +51,8 @@ static void add_time(Reporter *reporter, const Machine *machine, int line) {
         if (holds("SPEED", ">", "0"))
             calc_into("SECONDS", "SECONDS+60*LEN/(FEED*SPEED)");
         else
-            report_at(reporter, line, machine->where, "a feed per revolution without a spindle speed (S)");
+            report_at(reporter, line, machine->where,
+                      "a feed per revolution without a spindle speed (S)");
         break;
     }
 }
@@ -131,7 +132,8 @@ static int middle(const Machine *machine, int clockwise) {
     const PlaneAxes *p = plane_axes(machine->plane);
     const char *a = p->first, *b = p->second;
     char sum_a[40], sum_b[40];
-    char m_a[3] = {'M', a[0], '\0'}, m_b[3] = {'M', b[0], '\0'}, m_across[3] = {'M', p->across[0], '\0'};
+    char m_a[3] = {'M', a[0], '\0'}, m_b[3] = {'M', b[0], '\0'},
+         m_across[3] = {'M', p->across[0], '\0'};
     snprintf(sum_a, sizeof sum_a, "(%s-C%s+T%s-C%s)", a, a, a, a);
     snprintf(sum_b, sizeof sum_b, "(%s-C%s+T%s-C%s)", b, b, b, b);
     if (!calc_into("BISECT", "SQRT(SQR%s+SQR%s)", sum_a, sum_b) ||

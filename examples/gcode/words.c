@@ -41,8 +41,8 @@ static char upper(char c) {
     return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c;
 }
 
-/* A letter is a word of its own in alpha mode; the reader's variables X Y Z
- * make those three come back as variables. */
+/* A letter is a word of its own in alpha mode; the letters that name the
+ * reader's variables (the axes) come back as variables. */
 static int is_letter(const ShortText *text, int16_t code) {
     char c = upper(text->chars[0]);
     return (code == NT_NOT_A_TOKEN || code == NT_VARIABLE) && text->length == 1 && c >= 'A' &&
@@ -62,8 +62,8 @@ enum Value { VALUE_READ, VALUE_MISSING, VALUE_LOST };
  * expression (300 bytes).  After reporting: VALUE_MISSING when the reading
  * can go on after the letter, VALUE_LOST when not even where the value ends
  * is known. */
-static enum Value read_value(Reporter *reporter, int number, const char *line, int16_t *pos, Word *word,
-                      char *expression) {
+static enum Value read_value(Reporter *reporter, int number, const char *line, int16_t *pos,
+                             Word *word, char *expression) {
     ShortText text;
     int16_t code = NT_PAST_EOF, before = *pos;
     expression[0] = '\0';
@@ -113,7 +113,7 @@ static enum Value read_value(Reporter *reporter, int number, const char *line, i
 /* Reads the word whose letter has just been read and adds it to block; 0
  * when the rest of the line cannot be read. */
 static int read_word(Reporter *reporter, int number, const char *line, int16_t *pos, int column,
-                      Block *block) {
+                     Block *block) {
     char expression[300];
     Number value;
     Word word;
