@@ -67,6 +67,12 @@ expect 1 "line 1  rapid   X0 Y0 Z0" "line 2, column 8: R4: radius too small for 
 expect 0 "  length   31.41592655 mm: rapid 0, feed and arcs 31.41592655" "" \
     bash -c '"$1" "$2" | grep length' - "$gcode" "$(file 'G0 X0 Y0' 'G2 I5 X0 F60')"
 
+# The time of feed moves in each feed mode, with a dwell.
+time_of() { "$gcode" "$(file "$@")" | sed -n 's/^  time     \([^ ]*\) min.*/\1/p'; }
+expect 0 "0.1" "" time_of 'G94 G1 X10 F100'
+expect 0 "1.5" "" time_of 'G93 G1 X10 F1' 'X20 F2'
+expect 0 "1.05" "" time_of 'G95 S100 G1 X10 F0.1' 'G4 P3'
+
 # Faults, each with its line, column and word; the reader goes on unless
 # --strict, which stops at the first.
 fault() { "$gcode" "$(file "$@")" 2>&1 >/dev/null; }
