@@ -237,7 +237,7 @@ void toolpath_extend(const char *x, const char *y, const char *z);
 /* A dwell of the given seconds, added to the time. */
 void toolpath_dwell(const char *seconds);
 
-/* Counts a tool change. */
+/* Counts a tool change, to a tool not known when -1. */
 void toolpath_tool_change(int tool);
 
 /* Prints the summary. */

@@ -151,10 +151,11 @@ static int aim(Reporter *reporter, const Sorted *sorted, int line, int relative)
 }
 
 static void set_mode_words(Reporter *reporter, Machine *machine, const Sorted *sorted, int line) {
-    const Word *feed = letter(sorted, 'F'), *speed = letter(sorted, 'S'),
-               *tool = letter(sorted, 'T');
+    const Word *program = letter(sorted, 'O'), *feed = letter(sorted, 'F');
+    const Word *speed = letter(sorted, 'S'), *tool = letter(sorted, 'T');
     const GCode *mode = code_of(sorted, G_FEED_MODE);
     char what[300];
+    if (program != NULL) say_code(line, 'O', program->value, "program number");
     if (mode != NULL) {
         machine->feed_mode = (enum FeedMode)mode->mode;
         say_code(line, 'G', mode->number, mode->what);
@@ -185,18 +186,17 @@ static int is_stop(const char *number) {
 }
 
 /* The M codes but the stops and ends, which come last. */
-static void run_mcodes(Reporter *reporter, Machine *machine, const Sorted *sorted, int line) {
+static void run_mcodes(const Machine *machine, const Sorted *sorted, int line) {
     int i;
     for (i = 0; i < sorted->mcount; ++i) {
         const char *number = sorted->mwords[i]->value;
         char what[300];
         if (is_stop(number)) continue;
         if (strcmp(number, "6") == 0) {
-            if (machine->tool < 0) {
-                report_at(reporter, line, sorted->mwords[i], "tool change before any T word");
-                continue;
-            }
-            snprintf(what, sizeof what, "tool change to T%d", machine->tool);
+            if (machine->tool < 0)
+                snprintf(what, sizeof what, "tool change, no T word before it");
+            else
+                snprintf(what, sizeof what, "tool change to T%d", machine->tool);
             toolpath_tool_change(machine->tool);
         } else {
             /* M codes beyond the common ones are each machine's own. */
@@ -384,7 +384,7 @@ void run_block(Reporter *reporter, Machine *machine, const Block *block) {
     machine->where = move_word(&sorted);
     if (letter(&sorted, 'A') || letter(&sorted, 'B') || letter(&sorted, 'C')) machine->rotary = 1;
     set_mode_words(reporter, machine, &sorted, block->line);
-    run_mcodes(reporter, machine, &sorted, block->line);
+    run_mcodes(machine, &sorted, block->line);
     run_dwell(reporter, &sorted, block->line);
     run_settings(machine, &sorted, block->line);
     used = run_axis_codes(reporter, machine, &sorted, block->line);

@@ -189,6 +189,7 @@ void toolpath_dwell(const char *seconds) {
 void toolpath_tool_change(int tool) {
     int i;
     ++path.tool_changes;
+    if (tool < 0) return;
     for (i = 0; i < path.tools_listed; ++i)
         if (path.tools[i] == tool) return;
     if (path.tools_listed < MAX_TOOLS_LISTED) path.tools[path.tools_listed++] = tool;

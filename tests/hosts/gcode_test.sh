@@ -43,6 +43,8 @@ printf '\xef\xbb\xbfG0 X1\rG0 X2\r\n' >"$work/endings.nc"
 expect 0 $'line 1  rapid   X1 Y0 Z0\nline 2  rapid   X2 Y0 Z0' "" moves "$work/endings.nc"
 expect 0 $'line 1  T2      tool 2 selected\nline 1  M6      tool change to T2\nline 1  M8      flood coolant on' \
     "" moves "$(file 'M06 T02 M08')"
+expect 0 $'line 1  M6      tool change, no T word before it\nline 2  O12     program number' "" \
+    moves "$(file 'M6' 'O12 (a program number)')"
 expect 0 $'line 1  M19     the machine\'s own M code, passed over\nline 1  G69     coordinate rotation off' "" \
     moves "$(file 'G69 M19')"
 
