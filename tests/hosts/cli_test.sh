@@ -137,7 +137,7 @@ ROWS
         "$rivevare" tokens --keyword PRINT=abc x
     expect 2 "" $'rivevare tokens: option \'--alpha\' takes no value\nTry \'rivevare tokens --help\'.' \
         "$rivevare" tokens --alpha=1 x
-    expect 1 "" "rivevare tokens: $work/none.kw: No such file or directory" \
+    expect 1 "" "rivevare tokens: $work/none.kw: cannot be opened: No such file or directory" \
         "$rivevare" tokens --keywords "$work/none.kw" x
     head -c 30 /dev/zero >"$work/short.kw"
     expect 1 "" "rivevare tokens: $work/short.kw: 30 bytes is not a whole number of 25-byte records" \
@@ -202,11 +202,48 @@ LINES
     head -c 30 /dev/zero >short.kw
     expect 1 "" "rivevare keywords dump: short.kw: 30 bytes is not a whole number of 25-byte records" \
         "$rivevare" keywords dump short.kw
-    expect 1 "" "rivevare keywords dump: none.kw: cannot be read: No such file or directory" \
+    expect 1 "" "rivevare keywords dump: none.kw: cannot be opened: No such file or directory" \
         "$rivevare" keywords dump none.kw
-    expect 1 "" "rivevare keywords dump: .: cannot be read: Is a directory" \
-        "$rivevare" keywords dump .
-    expect 0 "" "" "$rivevare" keywords dump /dev/null
+
+    # "-" is the standard input or output.
+    expect_files 0 basic.kw /dev/null "$rivevare" keywords compile basic.txt -
+    input=$(cat basic.txt) expect_files 0 basic.kw /dev/null "$rivevare" keywords compile - -
+    expect 0 "    0     300  TOKEN        goto" "" \
+        sh -c '"$0" tokens --keywords - goto <basic.kw' "$rivevare"
+    expect 2 "" $'rivevare tokens: --keywords - reads the standard input: give the LINEs as arguments\nTry \'rivevare tokens --help\'.' \
+        "$rivevare" tokens --keywords -
+    expect 0 "$(cat <<'ROWS'
+  1  PRINT                100  0x0000  0x00000000
+  2  LET                  101  0x0000  0x00000000
+  3  GOTO                 300  0x0000  0x00000000
+ROWS
+)" "" sh -c '"$0" keywords dump - <basic.kw' "$rivevare"
+
+    # What LOADKEYWORDS refuses is refused by name, without waiting on a FIFO
+    # or reading a device without end; a read-only file is listed with a warning.
+    head -c $((257 * 25)) /dev/zero >257.kw
+    head -c $((256 * 25)) /dev/zero >256.kw
+    mkfifo fifo.kw
+    cp basic.kw readonly.kw
+    chmod 444 readonly.kw
+    local refused
+    for refused in \
+        ".|.: a directory, not a regular file" \
+        "fifo.kw|fifo.kw: a FIFO, not a regular file" \
+        "/dev/zero|/dev/zero: a character device, not a regular file" \
+        "/dev/null|/dev/null: a character device, not a regular file" \
+        "257.kw|257.kw: more than 256 records, the most a keyword table holds"; do
+        expect 1 "" "rivevare keywords dump: ${refused#*|}" timeout 10 "$rivevare" keywords dump "${refused%%|*}"
+        expect 1 "" "rivevare tokens: ${refused#*|}" timeout 10 "$rivevare" tokens --keywords "${refused%%|*}" x
+    done
+    expect 1 "" "rivevare keywords dump: standard input: more than 256 records, the most a keyword table holds" \
+        timeout 10 sh -c '"$0" keywords dump - </dev/zero' "$rivevare"
+    check "256 records are listed" test "$("$rivevare" keywords dump 256.kw | wc -l)" = 256
+    expect 1 "" "rivevare tokens: readonly.kw: nobody may write the file, and the library opens keyword files for reading and writing" \
+        "$rivevare" tokens --keywords readonly.kw x
+    run_case "$rivevare" keywords dump readonly.kw
+    check "a read-only file is listed with a warning" test "$status" = 0 -a "$(wc -l <"$work/out")" = 3 -a \
+        "$(cat "$work/err")" = "rivevare keywords dump: warning: readonly.kw: nobody may write the file, and the library opens keyword files for reading and writing"
 }
 
 repl_group() {

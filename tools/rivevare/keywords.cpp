@@ -69,7 +69,7 @@ int RunKeywordsCompile(const Invocation& invocation) {
     if (parsed->operands.size() != 2)
         return UsageError(invocation.command, "expected LIST.txt OUT.kw");
 
-    std::string list_path(parsed->operands[0]);
+    std::string_view list_path = parsed->operands[0];
     std::string list;
     if (std::optional<std::string> problem = ReadWholeFile(list_path, list)) {
         Report(invocation.command, *problem);
@@ -84,12 +84,13 @@ int RunKeywordsCompile(const Invocation& invocation) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string problem = AddListLine(line);
         if (problem.empty()) continue;
-        Report(invocation.command, list_path + ":" + std::to_string(number) + ": " + problem);
+        Report(invocation.command,
+               std::string(list_path) + ":" + std::to_string(number) + ": " + problem);
         refused = true;
     }
     if (refused) return kFailed;
     if (keyword_count() == 0) {
-        Report(invocation.command, list_path + ": no keywords, nothing written");
+        Report(invocation.command, std::string(list_path) + ": no keywords, nothing written");
         return kFailed;
     }
     if (std::optional<std::string> problem = SaveKeywordFile(parsed->operands[1])) {
@@ -105,17 +106,15 @@ int RunKeywordsDump(const Invocation& invocation) {
     if (parsed->help) return ShowHelp(invocation.command);
     if (parsed->operands.size() != 1) return UsageError(invocation.command, "expected FILE.kw");
 
-    std::string path(parsed->operands[0]);
+    std::string_view path = parsed->operands[0];
     std::string bytes;
-    if (std::optional<std::string> problem = ReadWholeFile(path, bytes)) {
+    if (std::optional<std::string> problem = ReadKeywordRecords(path, bytes)) {
         Report(invocation.command, *problem);
         return kFailed;
     }
-    if (bytes.size() % kKeywordRecordSize != 0) {
-        Report(invocation.command, path + ": " + std::to_string(bytes.size()) +
-                                       " bytes is not a whole number of 25-byte records");
-        return kFailed;
-    }
+    if (path != "-")
+        if (std::optional<std::string> refusal = WriteRefusal(path))
+            Report(invocation.command, "warning: " + *refusal);
     for (std::size_t offset = 0; offset < bytes.size(); offset += kKeywordRecordSize) {
         const auto* record = reinterpret_cast<const unsigned char*>(bytes.data() + offset);
         std::size_t length = std::min<std::size_t>(record[0], kNameLength);

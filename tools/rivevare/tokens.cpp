@@ -88,6 +88,10 @@ int RunTokens(const Invocation& invocation) {
     std::optional<ParsedArgs> parsed = ParseArgs(invocation, kSpecs);
     if (!parsed) return kUsage;
     if (parsed->help) return ShowHelp(invocation.command);
+    for (const auto& [option, value] : parsed->options)
+        if (option == "--keywords" && value == "-" && parsed->operands.empty())
+            return UsageError(invocation.command,
+                              "--keywords - reads the standard input: give the LINEs as arguments");
 
     ScriptObject object;
     if (!object) {
