@@ -80,21 +80,36 @@ eval_group() {
         "$rivevare" eval --int
     expect 2 "" $'rivevare eval: unknown option \'--frob\'\nTry \'rivevare eval --help\'.' \
         "$rivevare" eval --frob=1 1
-    expect 2 "" $'rivevare eval: no expression given\nTry \'rivevare eval --help\'.' "$rivevare" eval
+    # Without an expression, one a line from the standard input; an empty
+    # line is the empty expression.
+    input=$'1+2\n\n1/0\nsqrt(16)\r\n' expect 1 $'3\n0\n4' "rivevare eval: 1/0: Divide by Zero (error 14)" \
+        "$rivevare" eval
 }
 
 test_group() {
+    # The status of test(1): 0 true, 1 false, 2 not tested.
     expect 0 "true" "" "$rivevare" test '1+1' '=' 2
-    expect 0 "false" "" "$rivevare" test 1 '<>' 1
+    expect 1 "false" "" "$rivevare" test 1 '<>' 1
     expect 0 "true" "" "$rivevare" test --int n=7 'n*n' '>' 40
-    expect 1 "" 'rivevare test: Invalid numeric expression operator "!=" (error -1)' \
+    expect 2 "" 'rivevare test: 1 != 1: Invalid numeric expression operator "!=" (error -1)' \
         "$rivevare" test 1 '!=' 1
-    expect 1 "" "rivevare test: Invalid test expression length (error -1)" "$rivevare" test '' = 1
-    expect 1 "" "rivevare test: Divide by Zero (error 14)" "$rivevare" test 1/0 '!=' 1
-    expect 1 "" "rivevare test: not tested: an expression of 256 characters or more, or an operator of 3 or more" \
+    expect 2 "" "rivevare test: = 1: Invalid test expression length (error -1)" "$rivevare" test '' = 1
+    expect 2 "" "rivevare test: 1/0 != 1: Divide by Zero (error 14)" "$rivevare" test 1/0 '!=' 1
+    expect 2 "" "rivevare test: not tested: an expression of 256 characters or more, or an operator of 3 or more" \
         "$rivevare" test 1 '<<=' 1
     expect 2 "" $'rivevare test: expected LEFT OP RIGHT\nTry \'rivevare test --help\'.' \
         "$rivevare" test 1 =
+
+    # Lines of the standard input split at the first run of = < > !; the
+    # status is the highest of the lines'.
+    input=$'1+1=2\n n * n >40 \n' expect 0 $'true\ntrue' "" "$rivevare" test --int n=7
+    input=$'1 < 2\n2 <= 1\n3 >= 3\n' expect 1 $'true\nfalse\ntrue' "" "$rivevare" test
+    input=$'1 != 1\n3\n2 > 1\n1 <> 2 = 3\n' expect 2 $'true' "$(cat <<'LINES'
+rivevare test: 1 != 1: Invalid numeric expression operator "!=" (error -1)
+rivevare test: '3': expected LEFT OP RIGHT
+rivevare test: 1 <> 2 = 3: Variable equates not supported (error 19)
+LINES
+)" "$rivevare" test
 }
 
 tokens_group() {
@@ -135,6 +150,9 @@ ROWS
         "$rivevare" tokens --keyword X=10 x
     expect 2 "" $'rivevare tokens: \'--keyword PRINT=abc\': expected NAME=TOKEN with a TOKEN from -32768 to 32767\nTry \'rivevare tokens --help\'.' \
         "$rivevare" tokens --keyword PRINT=abc x
+    expect 0 "    0      -3  NOT A TOKEN  P" \
+        "rivevare tokens: warning: the keyword P never matches: a word of one character is looked up only among the operator characters" \
+        "$rivevare" tokens --keyword P=100 --keyword PRINT=101 P
     expect 2 "" $'rivevare tokens: option \'--alpha\' takes no value\nTry \'rivevare tokens --help\'.' \
         "$rivevare" tokens --alpha=1 x
     expect 1 "" "rivevare tokens: $work/none.kw: cannot be opened: No such file or directory" \
@@ -154,7 +172,8 @@ words_group() {
     expect 0 $'  1      0  alpha\n  2      7  beta=2' "" \
         "$rivevare" words --delimiters ', ' 'alpha, beta=2'
     expect 0 "" "" "$rivevare" words ''
-    expect 2 "" $'rivevare words: expected one LINE\nTry \'rivevare words --help\'.' "$rivevare" words a b
+    expect 0 $'  1      0  a\n\n  1      0  b' "" "$rivevare" words a b
+    input=$'x y\r\n\nz\n' expect 0 $'  1      0  x\n  2      2  y\n\n\n  1      0  z' "" "$rivevare" words
     expect 2 "" $'rivevare words: --delimiters needs at least one character\nTry \'rivevare words --help\'.' \
         "$rivevare" words --delimiters '' x
 }
@@ -244,6 +263,45 @@ ROWS
     run_case "$rivevare" keywords dump readonly.kw
     check "a read-only file is listed with a warning" test "$status" = 0 -a "$(wc -l <"$work/out")" = 3 -a \
         "$(cat "$work/err")" = "rivevare keywords dump: warning: readonly.kw: nobody may write the file, and the library opens keyword files for reading and writing"
+}
+
+# In a UTF-8 locale text crosses to the library's Windows-1252 and back;
+# in the C locale bytes pass unchanged.
+charset_group() {
+    local utf8="env LC_ALL=C.UTF-8 $rivevare" c="env LC_ALL=C $rivevare"
+    expect 1 "" "rivevare eval: é+1: Identifier is invalid for Variable or Function [é] (error 18)" \
+        $utf8 eval 'é+1'
+    expect 0 $'4\n3' "" $utf8 eval --real 'été=2' 'été*2' 'ÉTÉ+1'
+    expect 1 "" $'rivevare eval: \xe9+1: Identifier is invalid for Variable or Function [\xe9] (error 18)' \
+        $c eval $'\xe9+1'
+    expect 2 "" "rivevare eval: 'a→b': the character '→' (U+2192) has no Windows-1252 form, the character set of the library" \
+        $utf8 eval 'a→b'
+    input=$'1\n\xe9\n2\n' expect 2 $'1\n2' $'rivevare eval: \'\xe9\': the byte at place 1, \\xE9, is not UTF-8' \
+        $utf8 eval
+    expect 2 "" "rivevare test: '→': the character '→' (U+2192) has no Windows-1252 form, the character set of the library" \
+        $utf8 test 1 = '→'
+    expect 2 "" "rivevare eval: 'n→=1': the character '→' (U+2192) has no Windows-1252 form, the character set of the library" \
+        $utf8 eval '--int' 'n→=1' n
+    # Positions count the library's characters.
+    expect 0 "$(cat <<'ROWS'
+    0     100  TOKEN        écrire
+    7      -5  VARIABLE     ça
+    9      25  OPERATOR     ,
+   11     -10  STRING       £5
+ROWS
+)" "" $utf8 tokens --keyword ÉCRIRE=100 --int ça=1 'écrire ça, "£5"'
+    expect 0 $'  1      0  naïve\n  2      6  café' "" $utf8 words --delimiters ' ·' 'naïve·café'
+
+    cd "$work" || exit 1
+    printf 'écrire 100\nÜBER 101\n' >accents.txt
+    expect 0 "" "" $utf8 keywords compile accents.txt accents.kw
+    expect 0 $'  1  ÉCRIRE               100  0x0000  0x00000000\n  2  ÜBER                 101  0x0000  0x00000000' "" \
+        $utf8 keywords dump accents.kw
+    expect 0 $'  1  \\xC9CRIRE            100  0x0000  0x00000000\n  2  \\xDCBER              101  0x0000  0x00000000' "" \
+        $c keywords dump accents.kw
+    printf 'A→ 100\nB 101\n' >arrow.txt
+    expect 2 "" "rivevare keywords compile: arrow.txt:1: the character '→' (U+2192) has no Windows-1252 form, the character set of the library" \
+        $utf8 keywords compile arrow.txt arrow.kw
 }
 
 repl_group() {

@@ -1,4 +1,5 @@
 // rivevare keywords compile and rivevare keywords dump.
+#include <algorithm>
 #include <cstdio>
 #include <rivevare/rivevare.hpp>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include "commands.h"
 #include "keyword_files.h"
+#include "terminal_text.h"
 
 namespace rivevare::cli {
 namespace {
@@ -39,19 +41,29 @@ std::string AddListLine(std::string_view line) {
            std::to_string(code) + ")";
 }
 
-// A keyword name for a row: printable ASCII as it is, other bytes as \xHH.
-std::string Printable(std::string_view name) {
-    std::string out;
+std::string Escaped(unsigned char c) {
+    char escape[5];
+    std::snprintf(escape, sizeof escape, "\\x%02X", c);
+    return escape;
+}
+
+// A keyword name for a row, as terminal text filling the name's column:
+// printable characters as they are, other bytes as \xHH.  Characters beyond
+// ASCII are shown where the terminal's text is converted.
+std::string NameColumn(std::string_view name) {
+    std::string column;
+    std::size_t width = 0;
     for (unsigned char c : name) {
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02X", c);
-            out += escape;
-        }
+        std::string shown;
+        if (c >= 0x20 && c < 0x7F && c != '\\')
+            shown = std::string(1, static_cast<char>(c));
+        else if (c >= 0x80 && ConvertsText())
+            shown = ToTerminal(std::string(1, static_cast<char>(c)));
+        if (shown.empty() || shown.front() == '\\') shown = Escaped(c);
+        width += shown.front() == '\\' ? shown.size() : 1;
+        column += shown;
     }
-    return out;
+    return column + std::string(kNameLength - std::min(width, kNameLength), ' ');
 }
 
 unsigned Little(const unsigned char* bytes, int count) {
@@ -76,19 +88,21 @@ int RunKeywordsCompile(const Invocation& invocation) {
         return kFailed;
     }
     ScriptObject object;
-    bool refused = false;
+    int status = kSuccess;
     std::istringstream lines(list);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string problem = AddListLine(line);
+        std::string where = std::string(list_path) + ":" + std::to_string(number) + ": ";
+        std::string problem;
+        std::optional<std::string> text = ToLibrary(line, problem);
+        if (text) problem = ToTerminal(AddListLine(*text));
         if (problem.empty()) continue;
-        Report(invocation.command,
-               std::string(list_path) + ":" + std::to_string(number) + ": " + problem);
-        refused = true;
+        Report(invocation.command, where + problem);
+        status = std::max(status, text ? kFailed : kUsage);
     }
-    if (refused) return kFailed;
+    if (status != kSuccess) return status;
     if (keyword_count() == 0) {
         Report(invocation.command, std::string(list_path) + ": no keywords, nothing written");
         return kFailed;
@@ -118,8 +132,8 @@ int RunKeywordsDump(const Invocation& invocation) {
     for (std::size_t offset = 0; offset < bytes.size(); offset += kKeywordRecordSize) {
         const auto* record = reinterpret_cast<const unsigned char*>(bytes.data() + offset);
         std::size_t length = std::min<std::size_t>(record[0], kNameLength);
-        std::string name = Printable(std::string_view(bytes).substr(offset + 1, length));
-        std::printf("%3zu  %-16s  %6d  0x%04X  0x%08X\n", offset / kKeywordRecordSize + 1,
+        std::string name = NameColumn(std::string_view(bytes).substr(offset + 1, length));
+        std::printf("%3zu  %s  %6d  0x%04X  0x%08X\n", offset / kKeywordRecordSize + 1,
                     name.c_str(), static_cast<int16_t>(Little(record + 17, 2)),
                     Little(record + 19, 2), Little(record + 21, 4));
     }
