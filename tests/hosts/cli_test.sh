@@ -304,24 +304,49 @@ ROWS
         $utf8 keywords compile arrow.txt arrow.kw
 }
 
+# A session on a terminal: script(1) runs the command on a pty, say types
+# into it and await reads what it shows.
+pty_start() {
+    coproc PTY { exec script -qfec "$1" /dev/null; }
+    pty_pid=$PTY_PID  # bash unsets PTY_PID when the session ends
+    shown=""
+}
+# await TEXT: reads until TEXT is shown; what came before it is left in
+# $before, and what is read next starts after it.
+await() {
+    local c
+    while [[ "$shown" != *"$1"* ]]; do
+        IFS= read -r -d '' -t 10 -N 1 c <&"${PTY[0]}" || {
+            echo "    timed out waiting for '$1' after: $(printf '%q' "$shown")"
+            return 1
+        }
+        shown+=$c
+    done
+    before=${shown%%"$1"*}
+    shown=${shown#*"$1"}
+}
+say() { printf '%b' "$1" >&"${PTY[1]}"; }
+
 repl_group() {
     input=$'1+2\nlet x = 2.5\nx*2\nLET y = x + 1\n:vars\n1/0\nlet sin = 1\nlet = 3\nlet z =\nlet 1a = 2\nfoo\n\n:bogus\n:quit\n3\n' \
-        expect 0 "$(cat <<'LINES'
+        expect 1 "$(cat <<'LINES'
 3
 X = 2.5
 5
 Y = 3.5
 X = 2.5
 Y = 3.5
-error 14: Divide by Zero
-error: sin is a built-in function
-error: expected let NAME = EXPR, with a NAME of letters, digits and underscores
-error: expected an expression after '='
-error: expected let NAME = EXPR, with a NAME of letters, digits and underscores
-error 18: Identifier is invalid for Variable or Function [FOO]
-unknown command :bogus; :help lists the forms
 LINES
-)" "" "$rivevare" repl
+)" "$(cat <<'LINES'
+rivevare repl: 1/0: Divide by Zero (error 14)
+rivevare repl: sin is a built-in function
+rivevare repl: expected let NAME = EXPR, with a NAME of letters, digits and underscores
+rivevare repl: expected an expression after '='
+rivevare repl: expected let NAME = EXPR, with a NAME of letters, digits and underscores
+rivevare repl: foo: Identifier is invalid for Variable or Function [FOO] (error 18)
+rivevare repl: unknown command :bogus; :help lists the forms
+LINES
+)" "$rivevare" repl
     input=$':vars\n:help\n' expect 0 "$(cat <<'LINES'
 no variables
 let NAME = EXPR   stores the value of EXPR in the real variable NAME
@@ -331,18 +356,31 @@ EXPR              prints the value of EXPR, or its error
 :quit             ends, as does the end of the input
 LINES
 )" "" "$rivevare" repl
+    input=$'1/0\n2\n' expect 1 "2" "rivevare repl: 1/0: Divide by Zero (error 14)" "$rivevare" repl
     expect 2 "" $'rivevare repl: takes no arguments\nTry \'rivevare repl --help\'.' "$rivevare" repl x
 
-    # On a terminal (script(1) gives it one) lines are edited: the up arrow
-    # brings back the last line, which is evaluated again.
-    if command -v script >/dev/null; then
-        local transcript
-        transcript=$(printf '1+2\n\033[A\n:quit\n' |
-            timeout 60 script -qec "$rivevare repl" /dev/null | tr -d '\r')
-        check "line editing" test "$(grep -c '^3$' <<<"$transcript")" = 2 -a \
-            "$(grep -c '^rivevare 1.0.0 calculator' <<<"$transcript")" = 1 ||
-            printf '%s\n' "$transcript" | sed 's/^/    /'
-    fi
+    command -v script >/dev/null || return 0
+    # On a terminal lines are edited: the up arrow brings back the last line,
+    # which is evaluated again.
+    local transcript
+    transcript=$(printf '1+2\n\033[A\n:quit\n' |
+        timeout 60 script -qec "$rivevare repl" /dev/null | tr -d '\r' | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g')
+    check "line editing" test "$(grep -c '^3$' <<<"$transcript")" = 2 -a \
+        "$(grep -c '^rivevare 1.0.0 calculator' <<<"$transcript")" = 1 ||
+        printf '%s\n' "$transcript" | sed 's/^/    /'
+
+    # Ctrl-C cancels the line being typed, also an empty one, and the session
+    # goes on; an error does not change the status; Ctrl-D ends it.
+    pty_start "$rivevare repl"
+    local session_ok=yes
+    await "> " && say '4*5' && await '4*5' && say '\003' && await "> " &&
+        say '\003' && await "> " && say '6+1\r' && await "> " && [[ "$before" == *7$'\r\n'* && "$before" != *225* ]] &&
+        say '1/0\r' && await "Divide by Zero" && await "> " && say '\004' || session_ok=no
+    [ "$session_ok" = yes ] || kill "$pty_pid" 2>/dev/null
+    wait "$pty_pid"
+    local session_status=$?
+    check "Ctrl-C cancels the line, Ctrl-D ends with status 0 (got $session_ok, $session_status)" \
+        test "$session_ok" = yes -a "$session_status" = 0
 }
 
 "${group}_group"

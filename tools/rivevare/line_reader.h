@@ -2,6 +2,7 @@
 // or GNU readline, whichever the tool was built with), read plainly otherwise.
 #pragma once
 
+#include <csignal>
 #include <optional>
 #include <string>
 
@@ -9,15 +10,24 @@ namespace rivevare::cli {
 
 class LineReader {
 public:
+    // On a terminal, Ctrl-C (SIGINT) cancels the line being typed instead of
+    // ending the program, until the reader is destroyed.
     explicit LineReader(std::string prompt);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
 
-    // The next line without its line end; nullopt at the end of the input.
+    // The next line without its line end; an empty line when Ctrl-C
+    // cancelled it; nullopt at the end of the input (Ctrl-D on a terminal).
     std::optional<std::string> Next();
     bool interactive() const noexcept { return interactive_; }
 
 private:
+    std::optional<std::string> NextPlain();
+
     std::string prompt_;
     bool interactive_;
+    struct sigaction previous_interrupt_ {};
 };
 
 }  // namespace rivevare::cli
