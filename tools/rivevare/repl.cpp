@@ -70,25 +70,27 @@ constexpr std::string_view kCommand = "repl";
 // What answering a line came to.
 enum class Answer { given, failed, quit };
 
-Answer Evaluate(const std::string& expression) {
+// The value of an expression as text; nullopt when it failed, reported.
+std::optional<std::string> ValueOf(const std::string& expression) {
     Evaluation result = evaluate(expression);
-    if (!result.ok()) {
-        ReportEvaluationError(kCommand, expression, result.message, result.code);
-        return Answer::failed;
-    }
-    PrintLine(result.value);
+    if (result.ok()) return result.value;
+    ReportEvaluationError(kCommand, expression, result.message, result.code);
+    return std::nullopt;
+}
+
+Answer Evaluate(const std::string& expression) {
+    std::optional<std::string> value = ValueOf(expression);
+    if (!value) return Answer::failed;
+    PrintLine(*value);
     return Answer::given;
 }
 
 Answer Assign(const Assignment& assignment) {
-    Evaluation result = evaluate(assignment.expression);
-    if (!result.ok()) {
-        ReportEvaluationError(kCommand, assignment.expression, result.message, result.code);
-        return Answer::failed;
-    }
+    std::optional<std::string> value = ValueOf(assignment.expression);
+    if (!value) return Answer::failed;
     bool known = get_variable(assignment.name).type >= 0;
-    int16_t code = known ? set_variable(assignment.name, result.value)
-                         : add_variable(assignment.name, var_type::real, result.value);
+    int16_t code = known ? set_variable(assignment.name, *value)
+                         : add_variable(assignment.name, var_type::real, *value);
     if (code < 0) {
         Report(kCommand, ToTerminal(assignment.name) + ": " + std::string(VariableRefusal(code)) +
                              " (code " + std::to_string(code) + ")");
