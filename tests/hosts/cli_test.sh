@@ -207,6 +207,8 @@ LINES
         "$rivevare" keywords compile empty.txt empty.kw
     expect 1 "" "rivevare keywords compile: none.txt: cannot be read: No such file or directory" \
         "$rivevare" keywords compile none.txt out.kw
+    expect 1 "" "rivevare keywords compile: /dev/zero: longer than 1048576 bytes" \
+        timeout 10 "$rivevare" keywords compile /dev/zero out.kw
     expect 1 "" "rivevare keywords compile: no/such/dir.kw: could not be written" \
         "$rivevare" keywords compile basic.txt no/such/dir.kw
     expect 2 "" $'rivevare keywords compile: expected LIST.txt OUT.kw\nTry \'rivevare keywords compile --help\'.' \

@@ -153,7 +153,7 @@ constexpr CommandHelp kCommands[] = {
      "25 bytes a keyword. Names are "
      "stored upper-cased; tokens are numbers of 32 or more. Every line that is refused is "
      "reported as LIST.txt:LINE: with the reason and the library's code, and then no file is "
-     "written. The library takes file names of at most 79 characters.\n"
+     "written. A list longer than 1 MiB is refused. The library takes file names of at most 79 characters.\n"
      "\n"
      "    # keywords of a small BASIC\n"
      "    PRINT 100\n"

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -119,7 +120,7 @@ std::optional<std::string> SaveStandardOutput() {
     if (scratch.path().empty()) return SystemError("a temporary keyword file", "cannot be made: ", errno);
     if (save_keywords(scratch.path()) != 0) return std::string("standard output: could not be written");
     std::string bytes;
-    if (std::optional<std::string> problem = ReadWholeFile(scratch.path(), bytes)) return problem;
+    if (std::optional<std::string> problem = ReadFile(scratch.path(), kReadLimit, bytes)) return problem;
     return WriteBytes(stdout, "standard output", bytes);
 }
 
@@ -178,17 +179,15 @@ std::optional<std::string> SaveKeywordFile(std::string_view path) {
     return std::string(path) + ": could not be written";
 }
 
-std::optional<std::string> ReadWholeFile(std::string_view path, std::string& bytes) {
+std::optional<std::string> ReadFile(std::string_view path, std::size_t limit, std::string& bytes) {
     std::string name = DisplayName(path);
     bool standard = path == kStandardStream;
-    std::FILE* file = standard ? stdin : std::fopen(name.c_str(), "rb");
-    if (file == nullptr) return SystemError(name, "cannot be read: ", errno);
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
-    int error = std::ferror(file) ? errno : 0;
-    if (!standard) std::fclose(file);
+    int fd = standard ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return SystemError(name, "cannot be read: ", errno);
+    int error = ReadUpTo(fd, limit + 1, bytes);
+    if (!standard) close(fd);
     if (error != 0) return SystemError(name, "cannot be read: ", error);
+    if (bytes.size() > limit) return name + ": longer than " + std::to_string(limit) + " bytes";
     return std::nullopt;
 }
 

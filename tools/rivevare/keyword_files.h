@@ -30,8 +30,8 @@ std::optional<std::string> WriteRefusal(std::string_view path);
 std::optional<std::string> LoadKeywordFile(std::string_view path);
 std::optional<std::string> SaveKeywordFile(std::string_view path);
 
-// The whole contents of a file ("-": the standard input) into bytes; nullopt
-// on success, else the reason, naming the file.
-std::optional<std::string> ReadWholeFile(std::string_view path, std::string& bytes);
+// A file ("-": the standard input) into bytes, refused when it is longer
+// than limit bytes; nullopt on success, else the reason, naming the file.
+std::optional<std::string> ReadFile(std::string_view path, std::size_t limit, std::string& bytes);
 
 }  // namespace rivevare::cli

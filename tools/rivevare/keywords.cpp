@@ -14,6 +14,9 @@ namespace rivevare::cli {
 namespace {
 
 constexpr std::size_t kNameLength = 16;
+// Far more than a list of 256 keywords with its comments takes, so that a
+// device without end is refused soon.
+constexpr std::size_t kMaxListSize = 1 << 20;
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -83,7 +86,7 @@ int RunKeywordsCompile(const Invocation& invocation) {
 
     std::string_view list_path = parsed->operands[0];
     std::string list;
-    if (std::optional<std::string> problem = ReadWholeFile(list_path, list)) {
+    if (std::optional<std::string> problem = ReadFile(list_path, kMaxListSize, list)) {
         Report(invocation.command, *problem);
         return kFailed;
     }
