@@ -84,6 +84,10 @@ eval_group() {
     # line is the empty expression.
     input=$'1+2\n\n1/0\nsqrt(16)\r\n' expect 1 $'3\n0\n4' "rivevare eval: 1/0: Divide by Zero (error 14)" \
         "$rivevare" eval
+    # A line too long for any call is cut and dropped, not kept whole.
+    { head -c 1048577 /dev/zero | tr '\0' 1; printf '\n1+1\n'; } >"$work/long.txt"
+    expect 2 "2" "rivevare eval: line 1 of the standard input is longer than 1048576 bytes" \
+        sh -c '"$0" eval <"$1"' "$rivevare" "$work/long.txt"
 }
 
 test_group() {

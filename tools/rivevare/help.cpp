@@ -60,7 +60,8 @@ constexpr CommandHelp kTool{
     "\n"
     "Every command works on a script object of its own, created when the command starts. "
     "eval, test, tokens and words work on the items given on the command line or, without "
-    "any, on the lines of the standard input, one item a line, as they come. Where a file is "
+    "any, on the lines of the standard input, one item a line, as they come (a line longer "
+    "than 1 MiB is an error). Where a file is "
     "named, - stands for the standard input or output. 'rivevare COMMAND --help' describes "
     "a command.",
     kToolOptions,

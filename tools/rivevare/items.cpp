@@ -1,9 +1,10 @@
 #include "items.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 #include "cli.h"
+#include "line_reader.h"
 
 namespace rivevare::cli {
 namespace {
@@ -21,9 +22,14 @@ int ForEachItem(std::string_view command, std::span<const std::string_view> oper
     int status = kSuccess;
     for (std::string_view operand : operands) status = std::max(status, RunItem(command, operand, work));
     if (!operands.empty()) return status;
-    for (std::string line; std::getline(std::cin, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        status = std::max(status, RunItem(command, line, work));
+    for (int number = 1; std::optional<StreamLine> line = ReadStreamLine(stdin); ++number) {
+        if (!line->cut) {
+            status = std::max(status, RunItem(command, line->text, work));
+            continue;
+        }
+        Report(command, "line " + std::to_string(number) + " of the standard input is longer than " +
+                            std::to_string(kMaxLineSize) + " bytes");
+        status = kUsage;
     }
     return status;
 }

@@ -39,6 +39,7 @@ std::string Cancelled() {
     return {};
 }
 
+
 #if defined(RIVEVARE_WITH_READLINE)
 // GNU readline reads on after a signal; a Ctrl-C instead ends the line, emptied.
 int ReadKey(std::FILE* in) {
@@ -56,6 +57,20 @@ int ReadKey(std::FILE* in) {
 #endif
 
 }  // namespace
+
+std::optional<StreamLine> ReadStreamLine(std::FILE* stream) {
+    StreamLine line;
+    int c = std::getc(stream);
+    if (c == EOF) return std::nullopt;
+    for (; c != EOF && c != '\n'; c = std::getc(stream)) {
+        if (line.text.size() < kMaxLineSize)
+            line.text += static_cast<char>(c);
+        else
+            line.cut = true;
+    }
+    if (!line.cut && !line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    return line;
+}
 
 LineReader::LineReader(std::string prompt)
     : prompt_(std::move(prompt)), interactive_(isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
@@ -95,19 +110,13 @@ std::optional<std::string> LineReader::NextPlain() {
         std::fputs(prompt_.c_str(), stdout);
         std::fflush(stdout);
     }
-    char* text = nullptr;
-    std::size_t capacity = 0;
-    ssize_t length = getline(&text, &capacity, stdin);
-    std::string line = length > 0 ? std::string(text, static_cast<std::size_t>(length)) : std::string();
-    std::free(text);
-    if (length < 0 && interrupted) {
+    std::optional<StreamLine> line = ReadStreamLine(stdin);
+    if (!line && interrupted) {
         std::clearerr(stdin);
         return Cancelled();
     }
-    if (length < 0) return std::nullopt;
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+    if (!line) return std::nullopt;
+    return std::move(line->text);
 }
 
 }  // namespace rivevare::cli

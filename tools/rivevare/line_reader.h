@@ -3,10 +3,25 @@
 #pragma once
 
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <string>
 
 namespace rivevare::cli {
+
+// Input lines are cut here: far longer than any line that the library takes
+// apart (32767 characters), and short enough that an input without line ends
+// cannot fill the memory.
+constexpr std::size_t kMaxLineSize = 1 << 20;
+
+// A line of a stream without its line end or a '\r' before it; of a line
+// longer than kMaxLineSize the rest is read and dropped, and cut is set.
+struct StreamLine {
+    std::string text;
+    bool cut = false;
+};
+// The next line; nullopt at the end of the stream or when reading fails.
+std::optional<StreamLine> ReadStreamLine(std::FILE* stream);
 
 class LineReader {
 public:
