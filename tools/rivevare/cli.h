@@ -48,6 +48,9 @@ void Report(std::string_view command, std::string_view message);
 // Prints the command's --help text; gives kSuccess.
 int ShowHelp(std::string_view command);
 
+// The text in single quotes, for messages.
+std::string Quoted(std::string_view text);
+
 // NAME=VALUE split at the first '='; nullopt when there is none or NAME is empty.
 std::optional<std::pair<std::string_view, std::string_view>> SplitAssignment(std::string_view text);
 // A whole decimal number from -32768 to 32767.

@@ -102,7 +102,7 @@ int RunTest(const Invocation& invocation) {
     return ForEachItem(invocation.command, {}, [&](const std::string& line) {
         std::optional<std::array<std::string, 3>> sides = SplitComparison(line);
         if (sides) return Compare(invocation.command, *sides);
-        Report(invocation.command, "'" + ToTerminal(line) + "': expected LEFT OP RIGHT");
+        Report(invocation.command, Quoted(ToTerminal(line)) + ": expected LEFT OP RIGHT");
         return kNotTested;
     });
 }
