@@ -22,7 +22,7 @@ namespace {
 
 constinit EvalScanState scan{};
 
-RealWord ParseExpression() noexcept;
+RealWord ParseExpression(state::Script& script) noexcept;
 
 // ---- Reading characters ----------------------------------------------------
 // Blanks may stand between any two elements and nowhere else matters, so
@@ -178,11 +178,11 @@ std::string_view NameText(CollectedName name) {
 // onto scan.arguments.  In line, in ParseIdentifier's frame.  The list goes
 // on after "(" and "," while any character follows, so blanks alone there
 // are a missing expression (13), not a missing ")" (7).
-[[gnu::always_inline]] inline void ReadArguments(CollectedName name) {
+[[gnu::always_inline]] inline void ReadArguments(state::Script& script, CollectedName name) {
     bool closed = false;
     bool more = AdvanceAndTellIfMore();
     while (!closed && more) {
-        RealWord value = ParseExpression();
+        RealWord value = ParseExpression(script);
         if (EvalErrorPending() || !PushArgument(scan.arguments, value)) return;
         if (Exhausted()) break;
         if (Accept(')')) {
@@ -201,16 +201,14 @@ std::string_view NameText(CollectedName name) {
 // store holds keeps its node, and the node its type, kind and value block (a
 // new value is written into the block), until the store's nodes change:
 // each such change is a new version of the store, and the nodes found for
-// names are forgotten when the version is not the one they were found in.
-state::KnownNodes& CurrentKnownNodes() {
-    state::Script& script = *scan.script;
+// names are forgotten when the version is not the one they were found in,
+// once at the start of each evaluation.
+void ForgetStaleKnownNodes(state::Script& script) {
     state::KnownNodes& known = script.derived.known_nodes;
     std::uint64_t version = script.versions.Of(state::Table::kSymbols);
-    if (known.built_for != version) {
-        known.count = 0;
-        known.built_for = version;
-    }
-    return known;
+    if (known.built_for == version) return;
+    known.count = 0;
+    known.built_for = version;
 }
 
 const state::SymbolNode* FindKnown(const state::KnownNodes& known, std::uint64_t key) {
@@ -228,10 +226,10 @@ void Know(state::KnownNodes& known, std::uint64_t key, const state::SymbolNode* 
 // The node the store holds for name, or nullptr: FindVariable gives
 // InSymbolStore exactly when the store holds the name, whatever the
 // variable table holds.
-const state::SymbolNode* StoreNode(CollectedName name, std::uint64_t key) {
-    state::KnownNodes& known = *scan.known_nodes;
+const state::SymbolNode* StoreNode(state::Script& script, CollectedName name, std::uint64_t key) {
+    state::KnownNodes& known = script.derived.known_nodes;
     if (const state::SymbolNode* node = key != 0 ? FindKnown(known, key) : nullptr) return node;
-    state::SymbolStore& store = scan.script->state->Symbols;
+    state::SymbolStore& store = script.state->Symbols;
     std::string_view text = NameText(name);
     const state::SymbolNode* node =
         name.ascii ? vars::FindStored(store, base::Cut(text, base::kMaxNameLength)) : vars::Find(store, text);
@@ -248,13 +246,14 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
 // A name the store does not hold is looked up in the variable table: a name
 // in neither means nothing, one in the table alone is of the wrong type.
 // Out of line, not to widen ParseIdentifier's frame, which recurs.
-[[gnu::noinline]] RealWord ReadVariable(CollectedName name, std::uint64_t key, const ArgumentCell* arguments) {
-    const state::SymbolNode* node = StoreNode(name, key);
+[[gnu::noinline]] RealWord ReadVariable(state::Script& script, CollectedName name, std::uint64_t key,
+                                        const ArgumentCell* arguments) {
+    const state::SymbolNode* node = StoreNode(script, name, key);
     if (node == nullptr) {
         std::string_view text = NameText(name);
         std::int16_t index =
-            name.ascii ? vars::FindStoredVariable(*scan.script, base::Cut(text, base::kMaxNameLength))
-                       : vars::FindVariable(*scan.script, text);
+            name.ascii ? vars::FindStoredVariable(script, base::Cut(text, base::kMaxNameLength))
+                       : vars::FindVariable(script, text);
         if (index != -1) return Fail(kErrorTypeMismatch);
         RaiseEvalError(text, kErrorUnknownIdentifier);
         return real::kZeroWord;
@@ -271,18 +270,18 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
 // whatever happened.  The cells of this identifier's list are the stack
 // scan.arguments, that of an enclosing one is put aside meanwhile: so no
 // local of this frame, which recurs once per nesting, has its address taken.
-[[gnu::noinline]] RealWord ParseIdentifier() {
+[[gnu::noinline]] RealWord ParseIdentifier(state::Script& script) {
     std::uint64_t key = 0;
     CollectedName collected = CollectName(key);
     ArgumentCell* enclosing = scan.arguments;
     scan.arguments = nullptr;
-    if (At('(')) ReadArguments(collected);
+    if (At('(')) ReadArguments(script, collected);
     RealWord value = real::kZeroWord;
     if (!EvalErrorPending()) {
         // A built-in name is the upper-cased name itself.
         const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(key);
         value = builtin != nullptr ? ApplyBuiltin(*builtin, scan.arguments)
-                                   : ReadVariable(collected, key, scan.arguments);
+                                   : ReadVariable(script, collected, key, scan.arguments);
     }
     if (scan.arguments != nullptr) ReleaseArguments(scan.arguments);
     scan.arguments = enclosing;
@@ -295,29 +294,29 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
 // of ParseExpression (and one of ParseIdentifier for an argument list).
 
 // factor = "(" expression ")" | number | identifier
-[[gnu::always_inline]] inline RealWord ParseFactor() {
+[[gnu::always_inline]] inline RealWord ParseFactor(state::Script& script) {
     if (Exhausted()) return Fail(kErrorExpectedFactor);
     char c = Current();
     if (c == '(') {
         Advance();
-        RealWord value = ParseExpression();
+        RealWord value = ParseExpression(script);
         if (EvalErrorPending()) return value;
         return Accept(')') ? value : Fail(kErrorMissingParenthesis);
     }
     if (base::IsDecimalDigit(c) || c == '.') return ParseNumber();
-    if (IsIdentifierStart(c)) return ParseIdentifier();
+    if (IsIdentifierStart(c)) return ParseIdentifier(script);
     return Fail(kErrorExpectedExpression);
 }
 
 // term = factor { ( "*" | "/" ) factor }
-[[gnu::always_inline]] inline RealWord ParseTerm() {
+[[gnu::always_inline]] inline RealWord ParseTerm(state::Script& script) {
     if (Exhausted()) return Fail(kErrorExpectedTerm);
-    RealWord value = ParseFactor();
+    RealWord value = ParseFactor(script);
     while (!EvalErrorPending() && !Exhausted()) {
         char op = Current();
         if (op != '*' && op != '/') break;
         Advance();
-        RealWord right = ParseFactor();
+        RealWord right = ParseFactor(script);
         if (EvalErrorPending()) break;
         value = op == '*' ? GuardedMultiply(value, right) : GuardedDivide(value, right);
     }
@@ -326,18 +325,18 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
 
 // expression = [ "+" | "-" ] term { ( "+" | "-" ) term }
 // The sign applies to the first term; a negated zero stays zero.
-RealWord ParseExpression() noexcept {
+RealWord ParseExpression(state::Script& script) noexcept {
     if (Exhausted()) return Fail(kErrorExpectedExpression);
     bool negative = Accept('-');
     if (!negative) Accept('+');
-    RealWord value = ParseTerm();
+    RealWord value = ParseTerm(script);
     if (EvalErrorPending()) return value;
     if (negative) value = Negate(value);
     while (!Exhausted()) {
         char op = Current();
         if (op != '+' && op != '-') break;
         Advance();
-        RealWord right = ParseTerm();
+        RealWord right = ParseTerm(script);
         if (EvalErrorPending()) break;
         value = op == '+' ? GuardedAdd(value, right) : GuardedSubtract(value, right);
         if (EvalErrorPending()) break;
@@ -359,11 +358,10 @@ bool EvaluateText(state::Script& script, std::string_view text, RealWord& value)
     scan.text = text.data();
     scan.end = scan.text + length;
     scan.arguments = nullptr;
-    scan.script = &script;
-    scan.known_nodes = &CurrentKnownNodes();
+    ForgetStaleKnownNodes(script);
     SkipBlanksFrom(scan.text);
 
-    RealWord result = ParseExpression();
+    RealWord result = ParseExpression(script);
     if (!EvalErrorPending()) {
         if (Exhausted()) {
             value = result;

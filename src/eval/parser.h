@@ -27,8 +27,6 @@ struct EvalScanState {
     const char* end;   // the text is exhausted when next reaches it
     char names[base::kMaxExpressionLength];
     ArgumentCell* arguments;  // the cells of the innermost call being read
-    state::Script* script;           // the script whose variables the text reads
-    state::KnownNodes* known_nodes;  // the script's store nodes found before
 };
 
 // Evaluates text (at most 255 characters; more are never read).  Drops any
