@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "objects/lifecycle.h"
-#include "state/object_state.h"
 #include "objects/script_database.h"
+#include "state/object_state.h"
 #include "support/basic_script.h"
 #include "words/scanner.h"
 

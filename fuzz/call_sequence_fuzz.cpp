@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_support.h"
 #include "base/task.h"
+#include "fuzz_support.h"
 #include "support/task_thread.h"
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include "base/global_memory.h"
 #include "base/heap.h"
+#include "base/short_text.h"
 #include "rivevare/rivevare.h"
 #include "support/guarded_buffer.h"
-#include "base/short_text.h"
 
 namespace rivevare::fuzz {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_support.h"
 #include "base/ansi.h"
+#include "fuzz_support.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "eval/eval_error.h"
 #include "base/short_text.h"
+#include "eval/eval_error.h"
 
 namespace rivevare::eval {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/short_text.h"
 #include "rivevare/rivevare.h"
 #include "support/task_thread.h"
-#include "base/short_text.h"
 
 namespace rivevare {
 namespace {

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "eval/eval_error.h"
-#include "support/real6_words.h"
-#include "eval/guarded.h"
 #include "base/heap.h"
-#include "real/number_text.h"
 #include "base/short_text.h"
+#include "eval/eval_error.h"
+#include "eval/guarded.h"
+#include "real/number_text.h"
+#include "support/real6_words.h"
 
 namespace rivevare::eval {
 namespace {

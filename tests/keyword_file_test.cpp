@@ -16,9 +16,9 @@
 #include <sstream>
 #include <string>
 
-#include "state/object_state.h"
 #include "objects/script_database.h"
 #include "rivevare/rivevare.h"
+#include "state/object_state.h"
 #include "support/keyword_scan.h"
 #include "support/task_thread.h"
 #include "tokens/keywords.h"

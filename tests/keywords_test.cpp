@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "state/object_state.h"
-#include "objects/script_database.h"
 #include "base/names.h"
+#include "objects/script_database.h"
 #include "rivevare/rivevare.h"
+#include "state/object_state.h"
 #include "support/keyword_scan.h"
 #include "support/task_thread.h"
 #include "tokens/keywords.h"

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/short_text.h"
+#include "real/number_text.h"
 #include "support/real6_reference.h"
 #include "support/real6_words.h"
-#include "real/number_text.h"
-#include "base/short_text.h"
 
 namespace rivevare {
 namespace {

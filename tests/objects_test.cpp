@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "state/object_state.h"
-#include "objects/script_database.h"
 #include "base/global_memory.h"
 #include "base/heap.h"
 #include "base/task.h"
+#include "objects/script_database.h"
 #include "rivevare/rivevare.h"
-#include "vars/symbol_store.h"
+#include "state/object_state.h"
 #include "support/task_thread.h"
+#include "vars/symbol_store.h"
 
 namespace rivevare {
 namespace {

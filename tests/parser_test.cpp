@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "base/heap.h"
+#include "base/short_text.h"
+#include "objects/script_database.h"
+#include "real/real6.h"
+#include "rivevare/rivevare.h"
 #include "state/object_state.h"
 #include "support/real6_words.h"
-#include "objects/script_database.h"
-#include "base/heap.h"
-#include "rivevare/rivevare.h"
-#include "real/real6.h"
-#include "base/short_text.h"
 #include "vars/symbol_store.h"
 
 namespace rivevare {

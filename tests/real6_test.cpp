@@ -11,9 +11,9 @@
 #include <random>
 #include <string>
 
+#include "real/real6.h"
 #include "support/real6_reference.h"
 #include "support/real6_words.h"
-#include "real/real6.h"
 
 namespace rivevare {
 namespace {

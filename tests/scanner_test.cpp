@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/char_set.h"
 #include "objects/lifecycle.h"
-#include "state/object_state.h"
 #include "objects/script_database.h"
 #include "rivevare/rivevare.h"
+#include "state/object_state.h"
 #include "state/result_buffer.h"
-#include "base/char_set.h"
 #include "words/scanner.h"
 
 namespace rivevare::words {

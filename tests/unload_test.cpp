@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "objects/lifecycle.h"
 #include "base/global_memory.h"
 #include "base/heap.h"
+#include "objects/lifecycle.h"
+#include "objects/script_database.h"
 #include "rivevare/rivevare.h"
+#include "state/object_state.h"
 #include "state/result_buffer.h"
 #include "support/task_thread.h"
 #include "vars/symbol_store.h"
-#include "state/object_state.h"
-#include "objects/script_database.h"
 
 namespace rivevare {
 namespace {

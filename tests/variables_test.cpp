@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/heap.h"
-#include "rivevare/rivevare.h"
-#include "vars/symbol_store.h"
-#include "support/task_thread.h"
 #include "objects/script_database.h"
+#include "rivevare/rivevare.h"
+#include "support/task_thread.h"
+#include "vars/symbol_store.h"
 #include "vars/variables.h"
 
 namespace rivevare {

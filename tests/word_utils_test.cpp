@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "state/object_state.h"
-#include "objects/script_database.h"
 #include "base/global_memory.h"
 #include "base/heap.h"
+#include "objects/script_database.h"
 #include "rivevare/rivevare.h"
+#include "state/object_state.h"
 #include "support/task_thread.h"
 #include "words/scanner.h"
 

@@ -1,8 +1,8 @@
 // Exported evaluation calls.
-#include "eval/eval_error.h"
-#include "eval/evaluation.h"
 #include "api/export_call.h"
 #include "base/short_text.h"
+#include "eval/eval_error.h"
+#include "eval/evaluation.h"
 
 using namespace rivevare;
 using namespace rivevare::api;
@@ -12,14 +12,16 @@ extern "C" {
 void EVALEXPRESSION(ShortText* result, const char* expression, int16_t* code) noexcept {
     SelectingCall call;
     ShortText unused;
-    int16_t outcome = eval::EvaluateExpression(call.script(), base::CText(expression), result != nullptr ? *result : unused);
+    int16_t outcome =
+        eval::EvaluateExpression(call.script(), base::CText(expression), result != nullptr ? *result : unused);
     if (code != nullptr) *code = outcome;
 }
 
 int16_t TESTNUMEXPR(const char* left, const char* op, const char* right, int16_t* tested) noexcept {
     SelectingCall call;
     int16_t made = 0;
-    int16_t outcome = eval::TestNumericExpression(call.script(), base::CText(left), base::CText(op), base::CText(right), made);
+    int16_t outcome =
+        eval::TestNumericExpression(call.script(), base::CText(left), base::CText(op), base::CText(right), made);
     if (tested != nullptr) *tested = made;
     return outcome;
 }

@@ -3,9 +3,9 @@
 // to what it calls.
 #pragma once
 
+#include "base/library_lock.h"
 #include "objects/lifecycle.h"
 #include "objects/script_database.h"
-#include "base/library_lock.h"
 
 namespace rivevare::api {
 

@@ -1,8 +1,8 @@
 // Exported calls of the script-object table.
 #include <cstring>
 
-#include "eval/eval_error.h"
 #include "api/export_call.h"
+#include "eval/eval_error.h"
 #include "state/object_state.h"
 #include "vars/symbol_store.h"
 

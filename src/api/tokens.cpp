@@ -1,9 +1,9 @@
 // Exported calls of the tokenizer.
 #include "api/export_call.h"
-#include "state/object_state.h"
-#include "words/scanner.h"
 #include "base/short_text.h"
+#include "state/object_state.h"
 #include "tokens/tokenizer.h"
+#include "words/scanner.h"
 
 using namespace rivevare;
 using namespace rivevare::api;

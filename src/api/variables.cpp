@@ -1,7 +1,7 @@
 // Exported calls of the variables.
 #include "api/export_call.h"
-#include "state/object_state.h"
 #include "base/short_text.h"
+#include "state/object_state.h"
 #include "vars/variables.h"
 
 using namespace rivevare;

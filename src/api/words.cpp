@@ -3,8 +3,8 @@
 #include <span>
 
 #include "api/export_call.h"
-#include "words/scanner.h"
 #include "base/short_text.h"
+#include "words/scanner.h"
 #include "words/word_utils.h"
 
 using namespace rivevare;
@@ -33,7 +33,8 @@ extern "C" {
 int16_t PARSESTR(int16_t* pos, const char* line, const char* delimiters, char** dest, uint16_t size) noexcept {
     SelectingCall call;
     return WithPosition(pos, [&](int16_t& position) {
-        return words::ParseString(call.script(), position, words::BoundedLine(line), base::CText(delimiters), DestBuffer(dest, size));
+        return words::ParseString(call.script(), position, words::BoundedLine(line), base::CText(delimiters),
+                                  DestBuffer(dest, size));
     });
 }
 

@@ -1,10 +1,10 @@
 #include "eval/evaluation.h"
 
+#include "base/limits.h"
+#include "base/short_text.h"
 #include "eval/eval_error.h"
 #include "eval/parser.h"
-#include "base/limits.h"
 #include "real/number_text.h"
-#include "base/short_text.h"
 
 namespace rivevare::eval {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "state/script.h"
 #include "rivevare/rivevare.h"
+#include "state/script.h"
 
 namespace rivevare::eval {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "eval/eval_error.h"
 #include "base/heap.h"
+#include "eval/eval_error.h"
 
 namespace rivevare::eval {
 namespace {

@@ -4,15 +4,15 @@
 #include <iterator>
 #include <cstring>
 
+#include "base/ansi.h"
+#include "base/limits.h"
+#include "base/short_text.h"
 #include "eval/eval_error.h"
 #include "eval/guarded.h"
-#include "base/limits.h"
-#include "state/object_state.h"
-#include "state/script.h"
-#include "base/ansi.h"
 #include "real/number_text.h"
 #include "real/real6_decimal.h"
-#include "base/short_text.h"
+#include "state/object_state.h"
+#include "state/script.h"
 #include "tokens/builtins.h"
 #include "vars/symbol_store.h"
 #include "vars/variables.h"
@@ -161,7 +161,9 @@ struct CollectedName {
     auto length = static_cast<std::uint32_t>(next - start);
     // The key in register: the characters moved down to start in the low byte.
     key = 0;
-    if (length >= 1 && length <= tokens::kLongestKeyedName) key = last_eight >> (64 - 8 * length) | std::uint64_t{length} << 56;
+    if (length >= 1 && length <= tokens::kLongestKeyedName) {
+        key = last_eight >> (64 - 8 * length) | std::uint64_t{length} << 56;
+    }
     return CollectedName{start, length, bits < 0x80};
 }
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "base/limits.h"
-#include "state/script.h"
 #include "real/real6_word.h"
+#include "state/script.h"
 
 namespace rivevare::eval {
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "base/limits.h"
-#include "state/object_state.h"
-#include "objects/script_database.h"
 #include "base/global_memory.h"
 #include "base/library_lock.h"
+#include "base/limits.h"
+#include "objects/script_database.h"
+#include "state/object_state.h"
 #include "state/result_buffer.h"
 
 namespace rivevare::objects {

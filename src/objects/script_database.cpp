@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "state/object_state.h"
 #include "base/global_memory.h"
 #include "base/task.h"
+#include "state/object_state.h"
 #include "vars/symbol_store.h"
 
 namespace rivevare::objects {

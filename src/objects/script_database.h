@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "base/limits.h"
-#include "state/script.h"
 #include "rivevare/rivevare.h"
+#include "state/script.h"
 
 namespace rivevare::objects {
 

@@ -74,11 +74,11 @@ std::size_t ReadIntegerBody(std::string_view text, std::size_t start, std::int32
 std::int16_t TextToInteger(std::string_view text, std::int32_t& value) noexcept {
     value = 0;
     std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return real::PositionResult(text.size() + 1);
+    if (start == std::string_view::npos) return PositionResult(text.size() + 1);
     std::int32_t read = 0;
-    std::size_t failure = real::ReadIntegerBody(text, start, read);
+    std::size_t failure = ReadIntegerBody(text, start, read);
     if (failure == 0) value = read;
-    return real::PositionResult(failure);
+    return PositionResult(failure);
 }
 
 void IntegerToText(std::int32_t value, ShortText& text) noexcept {

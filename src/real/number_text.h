@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "rivevare/rivevare.h"
 #include "real/real6.h"
 #include "real/real6_word.h"
+#include "rivevare/rivevare.h"
 
 namespace rivevare::real {
 
@@ -34,7 +34,7 @@ bool ParseReal(std::string_view text, Real6& value) noexcept;
 // The same giving the value as a word, the form the evaluator computes in.
 // It goes to the general reader at once: the evaluator reads the short
 // decimals itself (real/real6_decimal.h) and hands on only the other texts.
-bool ParseReal(std::string_view text, real::RealWord& word) noexcept;
+bool ParseReal(std::string_view text, RealWord& word) noexcept;
 
 // Fixed notation with decimals digits after the point (0 to 11; others are
 // taken as the nearer end): at most 11 significant digits, taken from the
@@ -49,7 +49,7 @@ void TrimRealText(ShortText& text) noexcept;
 
 // RealToText with 8 decimals, then TrimRealText.
 void RealToDisplayText(Real6 value, ShortText& text) noexcept;
-void RealToDisplayText(real::RealWord value, ShortText& text) noexcept;
+void RealToDisplayText(RealWord value, ShortText& text) noexcept;
 
 // "-" for a negative value, then the decimal digits; no leading blanks or zeros.
 void IntegerToText(std::int32_t value, ShortText& text) noexcept;

@@ -111,20 +111,20 @@ bool ReadShortText(std::string_view text, RealWord& word) noexcept {
 
 
 std::int16_t TextToReal(std::string_view text, Real6& value) noexcept {
-    if (real::RealWord word; real::ReadShortText(text, word)) {
-        value = real::RealOf(word);
+    if (RealWord word; ReadShortText(text, word)) {
+        value = RealOf(word);
         return 0;
     }
     value = kRealZero;
-    return real::PositionResult(real::ReadReal(text, value));
+    return PositionResult(ReadReal(text, value));
 }
 
 bool ParseReal(std::string_view text, Real6& value) noexcept { return TextToReal(text, value) == 0; }
 
-bool ParseReal(std::string_view text, real::RealWord& word) noexcept {
+bool ParseReal(std::string_view text, RealWord& word) noexcept {
     Real6 value = kRealZero;
-    bool read = real::ReadReal(text, value) == 0;
-    word = real::WordOf(value);
+    bool read = ReadReal(text, value) == 0;
+    word = WordOf(value);
     return read;
 }
 

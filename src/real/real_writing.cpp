@@ -2,11 +2,11 @@
 #include <array>
 #include <cstring>
 
+#include "base/short_text.h"
 #include "real/decimal_scaling.h"
 #include "real/number_text.h"
 #include "real/real6_parts.h"
 #include "real/real6_word.h"
-#include "base/short_text.h"
 
 namespace rivevare::real {
 namespace {
@@ -206,15 +206,15 @@ bool WriteShortDisplay(RealWord word, ShortText& text) noexcept {
 
 void RealToText(Real6 value, int decimals, ShortText& text) noexcept {
     if (decimals < 0) decimals = 0;
-    if (decimals > real::kMaxDecimals) decimals = real::kMaxDecimals;
-    real::KeptDigits kept;
+    if (decimals > kMaxDecimals) decimals = kMaxDecimals;
+    KeptDigits kept;
     kept.count = 0;
     kept.exponent = 0;
-    if (!IsZero(value)) real::KeepDigits(real::LeadingDecimalDigits(value), decimals, kept);
+    if (!IsZero(value)) KeepDigits(LeadingDecimalDigits(value), decimals, kept);
     std::size_t length = 0;
     // The sign bit alone decides the "-", also for a value that prints as zero.
-    if (real::SignBitSet(value)) text.chars[length++] = '-';
-    length += real::WriteFixed(kept, decimals, text.chars + length);
+    if (SignBitSet(value)) text.chars[length++] = '-';
+    length += WriteFixed(kept, decimals, text.chars + length);
     text.chars[length] = '\0';
     text.length = static_cast<std::uint8_t>(length);
 }
@@ -224,7 +224,7 @@ void TrimRealText(ShortText& text) noexcept {
     while (end > 0 && text.chars[end - 1] == '0') --end;
     if (end > 0 && text.chars[end - 1] == '.') {
         --end;
-    } else if (end == text.length || !real::HasPoint(text.chars, end)) {
+    } else if (end == text.length || !HasPoint(text.chars, end)) {
         // Nothing to remove, or zeros of an integer without a point.
         return;
     }
@@ -232,17 +232,17 @@ void TrimRealText(ShortText& text) noexcept {
     text.chars[end] = '\0';
 }
 
-void RealToDisplayText(real::RealWord value, ShortText& text) noexcept {
+void RealToDisplayText(RealWord value, ShortText& text) noexcept {
     if (IsZero(value)) {
         // "0.00000000" trimmed, with the sign bit's "-".
-        base::Assign(text, real::SignBitSet(value) ? "-0" : "0");
+        base::Assign(text, SignBitSet(value) ? "-0" : "0");
         return;
     }
-    if (real::WriteShortDisplay(value, text)) return;
-    RealToText(real::RealOf(value), real::kDisplayDecimals, text);
+    if (WriteShortDisplay(value, text)) return;
+    RealToText(RealOf(value), kDisplayDecimals, text);
     TrimRealText(text);
 }
 
-void RealToDisplayText(Real6 value, ShortText& text) noexcept { RealToDisplayText(real::WordOf(value), text); }
+void RealToDisplayText(Real6 value, ShortText& text) noexcept { RealToDisplayText(WordOf(value), text); }
 
 }  // namespace rivevare::real

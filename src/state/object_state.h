@@ -19,14 +19,14 @@ namespace rivevare::state {
 
 #pragma pack(push, 1)
 struct ScrObjectState {
-    state::KeywordEntry Keywords[base::kMaxKeywords];  // 0..LastKeywordIndex in use
-    state::VariableEntry Variables[base::kMaxVariables];  // 0..LastVarIndex in use
+    KeywordEntry Keywords[base::kMaxKeywords];  // 0..LastKeywordIndex in use
+    VariableEntry Variables[base::kMaxVariables];  // 0..LastVarIndex in use
     char Delimiters[base::kDelimitersSize];  // NUL-terminated token delimiters
     ShortText Operators;               // a one-character token's number is its place here
     std::int16_t LastKeywordIndex;     // -1: empty
     std::int16_t LastVarIndex;         // -1: empty
     std::uint8_t AlphaMode;            // 1: letters end a word in progress
-    state::SymbolStore Symbols;         // integer and real variables
+    SymbolStore Symbols;         // integer and real variables
     std::uint8_t Reserved[238];
 };
 #pragma pack(pop)

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "state/record_index.h"
 #include "state/object_state.h"
+#include "state/record_index.h"
 #include "state/scan_sets.h"
 #include "state/symbol_records.h"
 
@@ -70,7 +70,7 @@ static_assert((1 << 9) >= 2 * base::kMaxKeywords && (1 << 8) >= 2 * base::kMaxVa
 struct TokenScanSets {
     std::uint64_t built_for;
     std::uint8_t alpha_mode;
-    state::ScanSets sets;
+    ScanSets sets;
 };
 
 // The sets of the last scan with other delimiters (those a host passes to
@@ -79,7 +79,7 @@ struct TokenScanSets {
 struct ScanSetCache {
     static constexpr std::uint64_t kNoShape = ~std::uint64_t{0};
 
-    state::ScanSets sets;
+    ScanSets sets;
     std::uint64_t shape;  // kNoShape: no key kept
     char key[base::kDelimitersSize - 1];
 };
@@ -96,7 +96,7 @@ struct TokenSettings {
 // short name's bytes, for a version of the store's nodes.
 struct NodeOfName {
     std::uint64_t key;
-    const state::SymbolNode* node;
+    const SymbolNode* node;
 };
 struct KnownNodes {
     std::uint64_t built_for;

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <iterator>
 
-#include "state/object_state.h"
 #include "base/ansi.h"
 #include "base/names.h"
 #include "base/short_text.h"
+#include "state/object_state.h"
 
 namespace rivevare::tokens {
 
@@ -29,7 +29,8 @@ std::int16_t LookupKeywordName(state::Script& script, std::string_view name) noe
     const state::ScrObjectState& state = *script.state;
     if (name.size() == 1) return CurrentTokenSettings(script).operator_tokens[static_cast<unsigned char>(name[0])];
     if (const BuiltinEntry* builtin = FindBuiltin(name)) return builtin->token;
-    int record = script.derived.keywords.Find(state, name, KeywordCount(state), script.versions.Of(state::Table::kKeywords));
+    int record =
+        script.derived.keywords.Find(state, name, KeywordCount(state), script.versions.Of(state::Table::kKeywords));
     return record >= 0 ? state.Keywords[record].Token : kNoToken;
 }
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "state/script.h"
 #include "rivevare/rivevare.h"
+#include "state/script.h"
 #include "tokens/builtins.h"
 
 namespace rivevare::tokens {

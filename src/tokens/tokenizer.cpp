@@ -4,16 +4,16 @@
 #include <cstring>
 #include <iterator>
 
-#include "state/result_buffer.h"
-#include "base/limits.h"
-#include "state/object_state.h"
-#include "state/script.h"
 #include "base/ansi.h"
+#include "base/limits.h"
 #include "base/names.h"
-#include "words/scanner.h"
 #include "base/short_text.h"
+#include "state/object_state.h"
+#include "state/result_buffer.h"
+#include "state/script.h"
 #include "tokens/keywords.h"
 #include "vars/variables.h"
+#include "words/scanner.h"
 
 namespace rivevare::tokens {
 namespace {

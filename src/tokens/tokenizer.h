@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "state/script.h"
 #include "rivevare/rivevare.h"
+#include "state/script.h"
 
 namespace rivevare::tokens {
 

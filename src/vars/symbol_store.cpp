@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "base/names.h"
 #include "base/heap.h"
+#include "base/names.h"
 #include "vars/symbol_index.h"
 
 namespace rivevare::vars {

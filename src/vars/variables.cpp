@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "base/limits.h"
+#include "base/names.h"
+#include "base/short_text.h"
+#include "real/number_text.h"
 #include "state/object_state.h"
 #include "state/script.h"
-#include "real/number_text.h"
-#include "base/short_text.h"
-#include "base/names.h"
 #include "vars/symbol_store.h"
 
 namespace rivevare::vars {

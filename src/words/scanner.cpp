@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "state/result_buffer.h"
 #include "base/limits.h"
 #include "state/object_state.h"
+#include "state/result_buffer.h"
 
 namespace rivevare::words {
 namespace {
@@ -40,7 +40,8 @@ std::string_view NoWord(std::int16_t& pos) noexcept {
 void BuildSets(state::ScanSets& sets, std::string_view delimiters, bool token_mode, bool alpha_mode) noexcept {
     base::CharSet delimiter_set = base::CharSet::Of(delimiters);
     delimiter_set.Remove('\0');  // the terminator never separates words
-    base::CharSet breaks = (token_mode ? kOperatorCharSet : base::CharSet()) | (alpha_mode ? kLetterSet : base::CharSet());
+    base::CharSet breaks =
+        (token_mode ? kOperatorCharSet : base::CharSet()) | (alpha_mode ? kLetterSet : base::CharSet());
     sets.delimiters = delimiter_set;
     sets.breaks = breaks;
     sets.skip = delimiter_set - breaks;
@@ -58,7 +59,7 @@ void BuildSets(state::ScanSets& sets, std::string_view delimiters, bool token_mo
 // The object's own delimiters in token mode: built once for each version of
 // its settings.  Kept out of line so that the scan's common path stays small.
 [[gnu::noinline]] const state::ScanSets& RebuildTokenSets(state::Script& script, std::string_view delimiters,
-                                                   bool alpha_mode) noexcept {
+                                                          bool alpha_mode) noexcept {
     state::TokenScanSets& cached = script.derived.token_sets;
     BuildSets(cached.sets, delimiters, true, alpha_mode);
     cached.built_for = script.versions.Of(state::Table::kSettings);
@@ -67,8 +68,8 @@ void BuildSets(state::ScanSets& sets, std::string_view delimiters, bool token_mo
 }
 
 // Other delimiters: the sets of the last scan, kept with their key.
-[[gnu::noinline]] const state::ScanSets& RebuildSets(state::ScanSetCache& cache, std::string_view delimiters, bool token_mode,
-                                              bool alpha_mode) noexcept {
+[[gnu::noinline]] const state::ScanSets& RebuildSets(state::ScanSetCache& cache, std::string_view delimiters,
+                                                     bool token_mode, bool alpha_mode) noexcept {
     BuildSets(cache.sets, delimiters, token_mode, alpha_mode);
     if (delimiters.size() <= sizeof cache.key) {
         if (!delimiters.empty()) std::memcpy(cache.key, delimiters.data(), delimiters.size());

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "state/script.h"
 #include "base/char_set.h"
 #include "state/scan_sets.h"
+#include "state/script.h"
 
 namespace rivevare::words {
 

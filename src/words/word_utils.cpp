@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "state/result_buffer.h"
-#include "base/limits.h"
 #include "base/char_set.h"
+#include "base/limits.h"
+#include "state/result_buffer.h"
 #include "words/scanner.h"
 
 namespace rivevare::words {
@@ -76,8 +76,8 @@ private:
 
 // Scans index words from the start of line: the last word found, with pos
 // after it (-1 when the words ran out first).
-std::string_view ScanToWord(state::Script& script, std::int16_t index, std::string_view line, std::string_view delimiters,
-                            std::int16_t& pos) noexcept {
+std::string_view ScanToWord(state::Script& script, std::int16_t index, std::string_view line,
+                            std::string_view delimiters, std::int16_t& pos) noexcept {
     pos = 0;
     std::string_view word;
     for (std::int16_t n = 0; n < index && pos != -1; ++n) word = ScanWord(script, pos, line, delimiters, false);
@@ -159,7 +159,8 @@ std::int16_t WordAt(state::Script& script, std::int16_t index, std::string_view 
     return static_cast<std::int16_t>(word.size());
 }
 
-std::int16_t LocateWord(state::Script& script, std::int16_t index, std::string_view line, std::string_view delimiters) noexcept {
+std::int16_t LocateWord(state::Script& script, std::int16_t index, std::string_view line,
+                        std::string_view delimiters) noexcept {
     if (index < 1 || CountWords(script, line, delimiters) < index) return -1;
     std::int16_t pos;
     std::string_view word = ScanToWord(script, index, line, delimiters, pos);

@@ -48,7 +48,8 @@ std::int16_t WordAt(state::Script& script, std::int16_t index, std::string_view 
 
 // Where word number index begins, counted from 1; -1 as for WordAt; 0 when
 // the scan runs out of words before index.
-std::int16_t LocateWord(state::Script& script, std::int16_t index, std::string_view line, std::string_view delimiters) noexcept;
+std::int16_t LocateWord(state::Script& script, std::int16_t index, std::string_view line,
+                        std::string_view delimiters) noexcept;
 
 // Packs text (not NULL) in place when it holds a blank: every run of blanks and tabs
 // becomes one blank, runs at the ends included.  The text never grows.

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "state/object_state.h"
 #include "objects/script_database.h"
 #include "state/keyword_entry.h"
+#include "state/object_state.h"
 
 namespace rivevare::testing {
 
