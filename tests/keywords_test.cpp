@@ -250,7 +250,7 @@ TEST(KeywordsTest, LoadedRecordsAreFoundAsTheyAre) {
     EXPECT_EQ(GETKEYWORDTOKEN("PRINT"), 901);
 }
 
-TEST(KeywordsTest, UpperShortTextStopsAtNulAnd255) {
+TEST(KeywordsTest, StoredNamesStopAtNulAnd16) {
     const struct {
         std::string text;
         std::string upper;
@@ -260,13 +260,11 @@ TEST(KeywordsTest, UpperShortTextStopsAtNulAnd255) {
         {std::string("ab\0cd", 5), "AB"},
         {"\xe0\xe9\xff\x9a\x9c\xdf\xb5", "\xc0\xc9\x9f\x8a\x8c\xdf\xb5"},
         {"", ""},
-        {std::string(300, 'q'), std::string(255, 'Q')},
+        {std::string(300, 'q'), std::string(16, 'Q')},
     };
     for (const auto& c : cases) {
-        ShortText upper;
-        std::memset(&upper, 0xAB, sizeof upper);
-        base::UpperShortText(c.text, upper);
-        EXPECT_EQ(std::string(upper.chars, upper.length), c.upper) << c.text;
+        base::Name16 stored = base::StoredName(c.text);
+        EXPECT_EQ(std::string(base::View(stored)), c.upper) << c.text;
     }
 }
 

@@ -1,6 +1,6 @@
 // Names as the tables store and compare them, by one rule: a name ends at
-// its first NUL (the host hands names in as C texts), is cut to its length
-// limit and is upper-cased by the ANSI rule.
+// its first NUL (the host hands names in as C texts), is cut to 16
+// characters and is upper-cased by the ANSI rule.
 #pragma once
 
 #include <cstddef>
@@ -10,12 +10,8 @@
 #include "base/ansi.h"
 #include "base/limits.h"
 #include "base/short_text.h"
-#include "rivevare/rivevare.h"
 
 namespace rivevare::base {
-
-// The characters of text before its first NUL, at most 255 of them, in upper case.
-void UpperShortText(std::string_view text, ShortText& upper) noexcept;
 
 // The name as the tables hold it: at most 16 characters, in upper case.  In
 // line: the tokenizer makes one for every word.
