@@ -55,11 +55,12 @@ typedef struct ShortText {
 /* One record of the script-object table, 12 bytes, as PEEKSCRIPTDATABASE
  * copies it.  A free slot is all zero.
  *  Task    the owning task's handle (1..32767);
- *  Memory  the 16-bit handle of the shareable block holding the saved state;
- *  State   the value by which the saved state is found: on this platform
+ *  Memory  the 16-bit handle of the shareable block holding the object's
+ *          state (each object's state stays in its block for its life);
+ *  State   the value by which that block is found: on this platform
  *          addresses are 64-bit, so it holds the block's handle shifted into
  *          the upper 16 bits (a zero "offset" in the lower 16);
- *  Size    the saved state's size, 42509;
+ *  Size    the state's size, 42509;
  *  Loaded  1 while the object is the one loaded;
  *  InUse   1 while the slot holds an object. */
 typedef struct ScrObjectSlot {

@@ -5,7 +5,7 @@
 namespace rivevare::base {
 namespace {
 
-// The library holds at most 17 saved states and one result buffer; the table
+// The library holds at most 17 state blocks and one result buffer; the table
 // leaves room for more.
 constexpr std::size_t kMaxBlocks = 64;
 

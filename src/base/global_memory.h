@@ -1,4 +1,4 @@
-// Shareable memory blocks with 16-bit handles, for the saved states of the
+// Shareable memory blocks with 16-bit handles, for the state blocks of the
 // script objects and the shared result buffer.  Every call is made under the
 // library lock.
 #pragma once

@@ -17,7 +17,7 @@ constexpr int kSlotCount = 17;
 constexpr std::size_t kMaxLineLength = 32767;
 // The shared result buffer: room for 32768 characters and a NUL.
 constexpr std::size_t kResultBufferSize = 32769;
-// The bytes of one script object's state, also each saved state's size.
+// The bytes of one script object's state, also the size of its block.
 constexpr std::size_t kStateSize = 42509;
 // Table capacities inside the state.
 constexpr int kMaxKeywords = 256;
