@@ -187,7 +187,7 @@ TEST(GuardedTest, BuiltinFunctions) {
     };
     for (const BuiltinCase& c : cases) {
         ArgumentStack stack(c.arguments);
-        Check(real::RealOf(ApplyBuiltin(Builtin(c.name), stack.top)), c.expected, c.name);
+        Check(real::RealOf(ApplyBuiltin(Builtin(c.name).function, c.name, stack.top)), c.expected, c.name);
     }
 }
 
@@ -207,7 +207,7 @@ TEST(GuardedTest, BuiltinErrorsNameTheFunction) {
     };
     for (const auto& c : cases) {
         ArgumentStack stack(c.arguments);
-        ApplyBuiltin(Builtin(c.name), stack.top);
+        ApplyBuiltin(Builtin(c.name).function, c.name, stack.top);
         EXPECT_EQ(TakeMessage(), c.message);
     }
 }
@@ -215,14 +215,14 @@ TEST(GuardedTest, BuiltinErrorsNameTheFunction) {
 TEST(GuardedTest, ExtraArgumentsStayAfterOnlyTheRightmostIsConsumed) {
     ArgumentStack stack({"1", "2", "3"});
     std::size_t cells = base::HeapLiveBlocks();
-    ApplyBuiltin(Builtin("ABS"), stack.top);
+    ApplyBuiltin(Builtin("ABS").function, "ABS", stack.top);
     EXPECT_EQ(TakeCode(), kErrorParameterCount);
     EXPECT_EQ(base::HeapLiveBlocks(), cells - 1);
     ASSERT_NE(stack.top, nullptr);
     EXPECT_EQ(testing::Compare(stack.top->value, R("2")), 0);
 
     ArgumentStack pi({"1"});
-    ApplyBuiltin(Builtin("PI"), pi.top);
+    ApplyBuiltin(Builtin("PI").function, "PI", pi.top);
     EXPECT_EQ(TakeCode(), kErrorParameterCount);
     EXPECT_NE(pi.top, nullptr);  // PI pops nothing
 }

@@ -185,16 +185,15 @@ RealWord GuardedDivide(RealWord a, RealWord b) noexcept {
     return Raise({}, kErrorOverflow);
 }
 
-RealWord ApplyBuiltin(const tokens::BuiltinEntry& builtin, ArgumentCell*& stack) noexcept {
-    std::string_view name = builtin.name;
-    if (builtin.function == Builtin::kPi) {
+RealWord ApplyBuiltin(Builtin function, std::string_view name, ArgumentCell*& stack) noexcept {
+    if (function == Builtin::kPi) {
         if (stack == nullptr) return kPiWord;
         return Raise(name, kErrorParameterCount);
     }
     if (stack == nullptr) return Raise(name, kErrorParameterMissing);
     RealWord a = PopArgument(stack);
     if (stack != nullptr) return Raise(name, kErrorParameterCount);
-    return ApplyOneArgument(builtin.function, a, name);
+    return ApplyOneArgument(function, a, name);
 }
 
 }  // namespace rivevare::eval

@@ -66,11 +66,11 @@ RealWord GuardedSubtract(RealWord a, RealWord b) noexcept;
 RealWord GuardedMultiply(RealWord a, RealWord b) noexcept;
 RealWord GuardedDivide(RealWord a, RealWord b) noexcept;
 
-// A built-in function on the argument stack.  Its name is the detail of
-// every error it raises: 2 without an argument, 3 with more
+// A built-in function on the argument stack.  name, the built-in's, is the
+// detail of every error it raises: 2 without an argument, 3 with more
 // than one (the rightmost is consumed, the others stay), 4 outside LN's or
 // SQRT's domain, 5 when EXP or SQR would overflow.  Gives zero after an error.
-RealWord ApplyBuiltin(const tokens::BuiltinEntry& builtin, ArgumentCell*& stack) noexcept;
+RealWord ApplyBuiltin(tokens::Builtin function, std::string_view name, ArgumentCell*& stack) noexcept;
 
 // The bound of sums and differences: 1E37 as the nearest Real6.
 constexpr real::Real6 kSumLimit{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}};

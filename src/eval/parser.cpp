@@ -282,7 +282,7 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
     if (!EvalErrorPending()) {
         // A built-in name is the upper-cased name itself.
         const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(key);
-        value = builtin != nullptr ? ApplyBuiltin(*builtin, scan.arguments)
+        value = builtin != nullptr ? ApplyBuiltin(builtin->function, builtin->name, scan.arguments)
                                    : ReadVariable(script, collected, key, scan.arguments);
     }
     if (scan.arguments != nullptr) ReleaseArguments(scan.arguments);

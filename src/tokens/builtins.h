@@ -61,10 +61,11 @@ namespace detail {
 
 // The names in a table of 16 slots, each in the slot its key's hash gives:
 // a multiplier that gives the nine names nine slots is chosen when the
-// library is compiled.  An empty slot holds the key 0.
+// library is compiled.  An empty slot holds the key 0.  A slot holds its
+// entry itself, so that a lookup reads one place.
 struct BuiltinSlot {
     std::uint64_t key;
-    const BuiltinEntry* entry;
+    BuiltinEntry entry;
 };
 constexpr int kBuiltinSlotBits = 4;
 
@@ -91,7 +92,7 @@ constexpr std::uint64_t kBuiltinMultiplier = [] {
 inline constexpr auto kBuiltinSlots = [] {
     std::array<BuiltinSlot, 1 << kBuiltinSlotBits> slots{};
     for (const BuiltinEntry& builtin : kBuiltins) {
-        slots[BuiltinSlotOf(NameKey(builtin.name), kBuiltinMultiplier)] = BuiltinSlot{NameKey(builtin.name), &builtin};
+        slots[BuiltinSlotOf(NameKey(builtin.name), kBuiltinMultiplier)] = BuiltinSlot{NameKey(builtin.name), builtin};
     }
     return slots;
 }();
@@ -101,7 +102,7 @@ inline constexpr auto kBuiltinSlots = [] {
 // The built-in whose name has the key, or nullptr.
 inline const BuiltinEntry* BuiltinOfKey(std::uint64_t key) noexcept {
     const detail::BuiltinSlot& slot = detail::kBuiltinSlots[detail::BuiltinSlotOf(key, detail::kBuiltinMultiplier)];
-    return key != 0 && slot.key == key ? slot.entry : nullptr;
+    return key != 0 && slot.key == key ? &slot.entry : nullptr;
 }
 
 // The built-in of a name as written (compared exactly), or nullptr.
