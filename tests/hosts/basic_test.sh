@@ -27,6 +27,11 @@ expect 2 "" "usage: basic SCRIPT.bas" "$basic"
 expect 1 "" "$work/none.bas: No such file or directory" "$basic" "$work/none.bas"
 expect 1 "" "$work: Is a directory" "$basic" "$work"
 expect 1 "" "line 2: longer than 1023 characters" "$basic" "$(program 'REM' "$(printf '%01024d' 0)")"
+# A line ends at its '\n' only; the '\r's before it are not part of it.
+printf 'PRINT 1\nPRINT 2\0 + 3\n' >"$work/nul.bas"
+expect 1 "" "line 2: holds a NUL character" "$basic" "$work/nul.bas"
+expect 0 $'1\n2\n3' "" "$basic" "$(program $'PRINT 1\r' $'PRINT 2\r\r' $'PRINT 3\r\r\r')"
+expect 0 "1" "" "$basic" "$(program "REM $(printf '%01019d' 0)"$'\r\r\r' 'PRINT 1')"
 expect 1 "" "line 3: the label A is defined twice" "$basic" "$(program 'A: REM' 'PRINT 1' 'A: REM')"
 expect 1 "" "line 1: '10' cannot be a label" "$basic" "$(program '10: PRINT 1')"
 
