@@ -337,10 +337,15 @@ RIVEVARE_API void SETALPHAMODE(int16_t mode) RIVEVARE_NOEXCEPT;
  * user, root included.
  */
 
-/* Writes the keyword table's records, all 25 bytes of each as they are, to a
- * file created with mode 0666 less the umask, or emptied; 0, or -1 (empty
- * table or empty name: no file touched; file cannot be created or is
- * read-only; a write failed: the file keeps the records written whole). */
+/* Writes the keyword table's records, all 25 bytes of each as they are, as
+ * the whole contents of a file; 0, or -1 (empty table or empty name: no file
+ * touched; file read-only or not creatable; a write failed).  A regular file
+ * is replaced only once every record is on the disk, so a failed save (a full
+ * disk) leaves it as it was: the records go to a new file in the same
+ * directory (which must therefore take new files) that then takes the name,
+ * the old file's permission bits and, where allowed, its owner.  A symbolic
+ * link is followed to the file it names; replacing breaks hard links.  A new
+ * file gets mode 0666 less the umask.  A FIFO or device is written directly. */
 RIVEVARE_API int16_t SAVEKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
 
 /* Replaces the keyword table with a file's records, taken as they are (names
