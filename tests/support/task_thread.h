@@ -49,8 +49,8 @@ public:
 private:
     // Whose turn it is: kIdle, the caller's; kJob and kStop, the thread's.
     enum Turn : int { kIdle, kJob, kStop };
-    // About 100 microseconds of spinning before a side sleeps.
-    static constexpr int kSpins = 20000;
+    // A hundred microseconds or so of spinning before a side sleeps.
+    static constexpr int kSpins = 4000;
 
     static void Relax() {
 #if defined(__x86_64__) || defined(__i386__)
