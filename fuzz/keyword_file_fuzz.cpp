@@ -133,6 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(CREATESCROBJECT() == 0);
     CheckLoadAndSave(files, data, size);
     FUZZ_CHECK(files.HoldsOnlyTheInput());
-    rivevare::fuzz::ResetAndCheckNothingLeft();
+    rivevare::fuzz::DestroyAndCheckNothingLeft(0);
     return 0;
 }

@@ -214,6 +214,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckParseUntil(model, pos, line, line_text, delimiter_text, dest_size);
     CheckWordNumbers(model, index, line, packed, line_text, delimiter_text, dest_size);
     CheckPackSpaces(line, packed);
-    rivevare::fuzz::ResetAndCheckNothingLeft();
+    rivevare::fuzz::DestroyAndCheckNothingLeft(0);
     return 0;
 }
