@@ -16,7 +16,9 @@ const OptionDef* FindOption(std::span<const OptionDef> options, std::string_view
     return nullptr;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended rather than "'" + text: GCC 12 warns falsely (-Wrestrict) on the
+// insertion that operator+ does when the left side is a literal.
+std::string Quoted(std::string_view text) { return std::string("'").append(text).append("'"); }
 
 }  // namespace
 
