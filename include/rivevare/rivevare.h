@@ -27,6 +27,13 @@
 
 #include <stdint.h>
 
+/* The version of this header.  rv_version() gives the library's: the two
+ * agree when a host runs against the library it was built with. */
+#define RIVEVARE_VERSION_MAJOR 1
+#define RIVEVARE_VERSION_MINOR 1
+#define RIVEVARE_VERSION_PATCH 0
+#define RIVEVARE_VERSION_STRING "1.1.0"
+
 #if defined(RIVEVARE_BUILDING)
 #define RIVEVARE_API __attribute__((visibility("default")))
 #else
@@ -403,6 +410,15 @@ RIVEVARE_API int16_t TESTNUMEXPR(const char *left, const char *op, const char *r
 /* The pending error's message, with its code in *code, and clears it;
  * "No Error" with *code unchanged when none is pending. */
 RIVEVARE_API void EVALERRORSTRING(ShortText *result, int16_t *code) RIVEVARE_NOEXCEPT;
+
+/* ---- Extensions -----------------------------------------------------------
+ * Calls this library adds to the ones above, named rv_... and exported under
+ * the symbol version RIVEVARE_1.1.
+ */
+
+/* The library's version as "MAJOR.MINOR.PATCH", a static text that is never
+ * NULL; the header's RIVEVARE_VERSION_STRING when host and library match. */
+RIVEVARE_API const char *rv_version(void) RIVEVARE_NOEXCEPT;
 
 #ifdef __cplusplus
 }

@@ -1,9 +1,10 @@
 #!/bin/bash
 # The rivevare tool: what each command prints, its exit status and its
 # messages, bad arguments and unreadable files included.
-#   cli_test.sh RIVEVARE GROUP
+#   cli_test.sh RIVEVARE GROUP VERSION
 rivevare=$(realpath "$1")
 group=$2
+version=$3
 source "$(dirname "$0")/expect.sh"
 
 # expect_help COMMAND...: the command prints its help (beginning with its
@@ -39,7 +40,7 @@ usage_group() {
         "$rivevare" keywords
     expect 2 "" $'rivevare keywords: unknown subcommand \'frob\'\nTry \'rivevare keywords --help\'.' \
         "$rivevare" keywords frob
-    expect 0 "rivevare 1.0.0" "" "$rivevare" --version
+    expect 0 "rivevare $version" "" "$rivevare" --version
     expect_help "Usage: rivevare COMMAND [OPTION]... [ARGUMENT]..." "$rivevare" --help
     expect_help "Usage: rivevare COMMAND [OPTION]... [ARGUMENT]..." "$rivevare" help
     expect_help "Usage: rivevare keywords compile LIST.txt OUT.kw | dump FILE.kw" \
@@ -245,7 +246,7 @@ LINES
         transcript=$(printf '1+2\n\033[A\n:quit\n' |
             timeout 60 script -qec "$rivevare repl" /dev/null | tr -d '\r')
         check "line editing" test "$(grep -c '^3$' <<<"$transcript")" = 2 -a \
-            "$(grep -c '^rivevare 1.0.0 calculator' <<<"$transcript")" = 1 ||
+            "$(grep -c "^rivevare $version calculator" <<<"$transcript")" = 1 ||
             printf '%s\n' "$transcript" | sed 's/^/    /'
     fi
 }

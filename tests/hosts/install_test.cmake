@@ -1,7 +1,7 @@
 # Installs the build tree into a temporary prefix, checks what is there, and
 # builds and runs the C99 consumer against it through pkg-config and through
 # find_package.
-#   cmake -DBUILD_DIR= -DWORK_DIR= -DCONSUMER_DIR= -DLIBDIR= -DC_COMPILER=
+#   cmake -DBUILD_DIR= -DWORK_DIR= -DCONSUMER_DIR= -DLIBDIR= -DVERSION= -DC_COMPILER=
 #         -DCXX_COMPILER= [-DSANITIZE=address,undefined] -P install_test.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
@@ -20,7 +20,7 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
 foreach(file
     include/rivevare/rivevare.h include/rivevare/rivevare.hpp
-    ${LIBDIR}/librivevare.so.1.0.0 ${LIBDIR}/librivevare.so.1 ${LIBDIR}/librivevare.so
+    ${LIBDIR}/librivevare.so.${VERSION} ${LIBDIR}/librivevare.so.1 ${LIBDIR}/librivevare.so
     ${LIBDIR}/librivevare.a ${LIBDIR}/pkgconfig/rivevare.pc
     ${LIBDIR}/cmake/rivevare/rivevareConfig.cmake
     ${LIBDIR}/cmake/rivevare/rivevareConfigVersion.cmake
@@ -30,7 +30,7 @@ foreach(file
   endif()
 endforeach()
 file(READ_SYMLINK ${libdir}/librivevare.so.1 soname_target)
-if(NOT soname_target STREQUAL "librivevare.so.1.0.0")
+if(NOT soname_target STREQUAL "librivevare.so.${VERSION}")
   message(FATAL_ERROR "librivevare.so.1 points to ${soname_target}")
 endif()
 file(GLOB headers RELATIVE ${prefix}/include ${prefix}/include/*/*)
@@ -38,7 +38,7 @@ if(NOT headers STREQUAL "rivevare/rivevare.h;rivevare/rivevare.hpp")
   message(FATAL_ERROR "installed headers: ${headers}")
 endif()
 # The tool finds the library it was installed with.
-expect_output("rivevare 1.0.0\n" ${prefix}/bin/rivevare --version)
+expect_output("rivevare ${VERSION}\n" ${prefix}/bin/rivevare --version)
 
 set(flags "")
 if(SANITIZE)

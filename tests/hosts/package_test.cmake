@@ -12,13 +12,13 @@ if(NOT count EQUAL 1)
 endif()
 
 run(dpkg-deb --field ${debs} Package Version)
-if(NOT out MATCHES "Package: rivevare\nVersion: 1.0.0\n")
+if(NOT out MATCHES "Package: rivevare\nVersion: ${VERSION}\n")
   message(FATAL_ERROR "package fields:\n${out}")
 endif()
 run(dpkg-deb --contents ${debs})
 foreach(file
     usr/include/rivevare/rivevare.h usr/include/rivevare/rivevare.hpp
-    usr/lib/librivevare.so.1.0.0 "usr/lib/librivevare.so.1 -> librivevare.so.1.0.0"
+    usr/lib/librivevare.so.${VERSION} "usr/lib/librivevare.so.1 -> librivevare.so.${VERSION}"
     "usr/lib/librivevare.so -> librivevare.so.1" usr/lib/librivevare.a
     usr/lib/pkgconfig/rivevare.pc usr/lib/cmake/rivevare/rivevareConfig.cmake
     usr/bin/rivevare usr/share/man/man1/rivevare.1)

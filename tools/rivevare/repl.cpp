@@ -131,8 +131,7 @@ int RunRepl(const Invocation& invocation) {
     }
     LineReader reader("> ");
     if (reader.interactive())
-        std::printf("rivevare %s calculator; :help lists the forms\n",
-                    std::string(Version()).c_str());
+        std::printf("rivevare %s calculator; :help lists the forms\n", rv_version());
     while (std::optional<std::string> line = reader.Next()) {
         if (!Answer(*line)) break;
         std::fflush(stdout);
