@@ -295,10 +295,12 @@ RIVEVARE_API void ZAPKEYWORDS(void) RIVEVARE_NOEXCEPT;
 #define NT_STRING (-10)
 #define NT_BUILTIN (-11)
 
-/* The next token of line from *pos, its code in *code; *pos moves past it
- * (-1 after the last token).  The text is the word as the line spells it, or
- * a quoted string's content.  With no keywords defined: -2, empty text, *pos
- * unchanged; *pos beyond the line: -1, *pos unchanged.  Words are looked up
+/* The next token of line from *pos, its code in *code; *pos moves past it.
+ * The call after the last token gives -1 (NT_PAST_EOF) and sets *pos to -1;
+ * a quoted string that reaches the line's end, closed by its last character
+ * or left open, sets *pos to -1 at once.  The text is the word as the line
+ * spells it, or a quoted string's content.  With no keywords defined: -2,
+ * empty text, *pos unchanged; *pos beyond the line: -1, *pos unchanged.  Words are looked up
  * by their first 16 characters, upper-cased: a one-character word only as an
  * operator, a longer one as a built-in name or keyword, then as a variable;
  * else a word of digits and points is a number (-9), anything else -3.  A
