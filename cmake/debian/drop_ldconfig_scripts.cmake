@@ -1,11 +1,11 @@
 # Run by CPack after the packages are built (CPACK_POST_BUILD_SCRIPTS).
 # CPack gives a package holding a shared library a postinst and a postrm
 # that call ldconfig; the package's ldconfig trigger already does that, so
-# librivevare1 is rebuilt without the two scripts.
+# the library's package is rebuilt without the two scripts.
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(name ${package} NAME)
-  if(NOT name MATCHES "^librivevare[0-9]+_")
+  if(NOT name MATCHES "^${CPACK_DEBIAN_RUNTIME_PACKAGE_NAME}_")
     continue()
   endif()
   set(tree ${CPACK_TOPLEVEL_DIRECTORY}/without_ldconfig_scripts)
