@@ -14,7 +14,7 @@ CMAKE_FLAGS ?=
 WERROR = -DRIVEVARE_WERROR=ON
 
 BASE_PACKAGES = cmake g++ make
-TEST_PACKAGES = $(BASE_PACKAGES) libgtest-dev libbenchmark-dev libedit-dev pkg-config dpkg-dev file lintian
+TEST_PACKAGES = $(BASE_PACKAGES) libgtest-dev libbenchmark-dev libedit-dev pkg-config dpkg-dev file libxml2-utils lintian
 BENCH_PEERS = libmuparser-dev libfparser-dev pkg-config yabasic bwbasic
 CLANG_PACKAGES = clang-14 libclang-rt-14-dev
 CLANG = -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
