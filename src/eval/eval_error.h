@@ -11,27 +11,28 @@
 
 namespace rivevare::eval {
 
-// Error codes; 9 and 17 have messages but nothing raises them.
-constexpr std::int16_t kErrorSyntax = 1;
-constexpr std::int16_t kErrorParameterMissing = 2;
-constexpr std::int16_t kErrorParameterCount = 3;
-constexpr std::int16_t kErrorInvalidParameter = 4;
-constexpr std::int16_t kErrorOverflow = 5;
-constexpr std::int16_t kErrorExpectedComma = 6;
-constexpr std::int16_t kErrorMissingParenthesis = 7;
-constexpr std::int16_t kErrorTypeMismatch = 8;
-constexpr std::int16_t kErrorParametersNotAllowed = 10;
-constexpr std::int16_t kErrorExpectedFactor = 11;
-constexpr std::int16_t kErrorExpectedTerm = 12;
-constexpr std::int16_t kErrorExpectedExpression = 13;
-constexpr std::int16_t kErrorDivideByZero = 14;
-constexpr std::int16_t kErrorOutOfMemory = 15;
-constexpr std::int16_t kErrorTrailingCharacters = 16;
-constexpr std::int16_t kErrorUnknownIdentifier = 18;
-constexpr std::int16_t kErrorEquate = 19;
+// Error codes, as the public header names them; 9 and 17 have messages but
+// nothing raises them.
+constexpr std::int16_t kErrorSyntax = RV_EVAL_SYNTAX;
+constexpr std::int16_t kErrorParameterMissing = RV_EVAL_PARAMETER_MISSING;
+constexpr std::int16_t kErrorParameterCount = RV_EVAL_PARAMETER_COUNT;
+constexpr std::int16_t kErrorInvalidParameter = RV_EVAL_INVALID_PARAMETER;
+constexpr std::int16_t kErrorOverflow = RV_EVAL_OVERFLOW;
+constexpr std::int16_t kErrorExpectedComma = RV_EVAL_EXPECTED_COMMA;
+constexpr std::int16_t kErrorMissingParenthesis = RV_EVAL_MISSING_PARENTHESIS;
+constexpr std::int16_t kErrorTypeMismatch = RV_EVAL_TYPE_MISMATCH;
+constexpr std::int16_t kErrorParametersNotAllowed = RV_EVAL_PARAMETERS_NOT_ALLOWED;
+constexpr std::int16_t kErrorExpectedFactor = RV_EVAL_EXPECTED_FACTOR;
+constexpr std::int16_t kErrorExpectedTerm = RV_EVAL_EXPECTED_TERM;
+constexpr std::int16_t kErrorExpectedExpression = RV_EVAL_EXPECTED_EXPRESSION;
+constexpr std::int16_t kErrorDivideByZero = RV_EVAL_DIVIDE_BY_ZERO;
+constexpr std::int16_t kErrorOutOfMemory = RV_EVAL_OUT_OF_MEMORY;
+constexpr std::int16_t kErrorTrailingCharacters = RV_EVAL_TRAILING_CHARACTERS;
+constexpr std::int16_t kErrorUnknownIdentifier = RV_EVAL_UNKNOWN_IDENTIFIER;
+constexpr std::int16_t kErrorEquate = RV_EVAL_EQUATE;
 // The errors the evaluation calls compose themselves: the detail is the
 // whole message.
-constexpr std::int16_t kErrorComposed = -1;
+constexpr std::int16_t kErrorComposed = RV_EVAL_COMPOSED;
 
 struct EvalErrorState {
     std::uint8_t pending;  // 1 while an error waits to be read

@@ -171,7 +171,7 @@ void PeekVariable(std::int16_t index, ShortText& name, std::int16_t& var_type) n
     switch (node->ValueType) {
         case kStoreInteger: var_type = kTypeInteger; break;
         case kStoreReal: var_type = kTypeReal; break;
-        case kStoreString: var_type = 1; break;
+        case kStoreString: var_type = kTypeText; break;
         default: break;
     }
 }

@@ -10,22 +10,24 @@
 
 namespace rivevare::vars {
 
-// Variable types as the host gives them.
-constexpr std::int16_t kTypeInteger = 2;
-constexpr std::int16_t kTypeReal = 3;
-constexpr std::int16_t kTypeProcedure = 4;
-constexpr std::int16_t kTypeFunction = 5;
-constexpr std::int16_t kTypeLabel = 6;
-constexpr std::int16_t kFirstInvalidType = 7;
+// Variable types as the host gives them, as the public header names them.
+constexpr std::int16_t kTypeText = RV_TYPE_TEXT;
+constexpr std::int16_t kTypeInteger = RV_TYPE_INTEGER;
+constexpr std::int16_t kTypeReal = RV_TYPE_REAL;
+constexpr std::int16_t kTypeProcedure = RV_TYPE_PROCEDURE;
+constexpr std::int16_t kTypeFunction = RV_TYPE_FUNCTION;
+constexpr std::int16_t kTypeLabel = RV_TYPE_LABEL;
+constexpr std::int16_t kFirstInvalidType = RV_TYPE_LABEL + 1;
 
 // Codes of the variable calls.
-constexpr std::int16_t kUnknownOrFull = -1;
-constexpr std::int16_t kBadCharacter = -2;
-constexpr std::int16_t kNameInUse = -3;
-constexpr std::int16_t kNameTooLong = -4;
-constexpr std::int16_t kBadType = -5;
-constexpr std::int16_t kBadNumber = -6;
-constexpr std::int16_t kValueTooLong = -7;
+constexpr std::int16_t kUnknownOrFull = RV_VAR_NOT_KNOWN;
+static_assert(RV_VAR_NOT_KNOWN == RV_VAR_TABLE_FULL);
+constexpr std::int16_t kBadCharacter = RV_VAR_BAD_CHARACTER;
+constexpr std::int16_t kNameInUse = RV_VAR_NAME_IN_USE;
+constexpr std::int16_t kNameTooLong = RV_VAR_NAME_TOO_LONG;
+constexpr std::int16_t kBadType = RV_VAR_BAD_TYPE;
+constexpr std::int16_t kBadNumber = RV_VAR_BAD_NUMBER;
+constexpr std::int16_t kValueTooLong = RV_VAR_VALUE_TOO_LONG;
 
 // The table index (0..127) of a name, kInSymbolStore when the symbol store
 // holds it (its cache then holds the name's node), or -1.  Uses the first 16
