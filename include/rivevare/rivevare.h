@@ -533,6 +533,45 @@ RIVEVARE_API int16_t TESTNUMEXPR(const char *left, const char *op, const char *r
  * "No Error" with *code unchanged when none is pending. */
 RIVEVARE_API void EVALERRORSTRING(ShortText *result, int16_t *code) RIVEVARE_NOEXCEPT;
 
+/* ---- Extensions -----------------------------------------------------------
+ * Calls beyond the ones above, under the symbol version RIVEVARE_1.1.  They
+ * follow the same conventions and share the evaluation calls' one error
+ * record; the two calls of the error's place do not select.
+ */
+
+/* Where the error raised last was found.  The position counts from 1 in the
+ * text that rv_eval_error_input names; 0 (and RV_INPUT_NONE) when the last
+ * evaluation succeeded, or nothing has failed since the library started.
+ * The place is raised and replaced with the error, and dropped when an
+ * evaluation starts (EVALEXPRESSION, TESTNUMEXPR), but it outlives the taking of the message: it can still
+ * be asked right after a failed EVALEXPRESSION, which takes its own error,
+ * or after EVALERRORSTRING.  An expression too long to be evaluated and a
+ * comparison too long to be looked at leave it as it was.  What each error points at:
+ *  - 1 the first character of the number text;
+ *  - 2, 3, 4, and 5 from EXP or SQR: the first character of the function's
+ *    name; 15 (no room for an argument) the same;
+ *  - 5 from + - * /, and 14: the operator;
+ *  - 6: the character found where "," or ")" should follow an argument;
+ *  - 7: the character found where ")" should be, or the end of the text + 1;
+ *  - 8, 10, 18: the first character of the name;
+ *  - 11, 12, and 13 at the end: the end of the text + 1 (trailing blanks
+ *    included); 13 elsewhere: the character that cannot begin a factor;
+ *  - 16: the first character after the expression that is not a blank;
+ *  - 19: the first "=" of the text;
+ *  - -1 from TESTNUMEXPR: 1, in the first empty text ("Invalid test
+ *    expression length") or in the operator (an operator not among the six).
+ * Texts are read up to 255 characters, so positions stay within 1..256. */
+RIVEVARE_API int16_t rv_eval_error_position(void) RIVEVARE_NOEXCEPT;
+
+/* The text that rv_eval_error_position counts in. */
+enum RvEvalInput {
+    RV_INPUT_NONE = 0,
+    RV_INPUT_EXPRESSION = 1, /* the expression of EVALEXPRESSION */
+    RV_INPUT_LEFT = 2,       /* TESTNUMEXPR's left text */
+    RV_INPUT_OPERATOR = 3,   /* TESTNUMEXPR's operator */
+    RV_INPUT_RIGHT = 4       /* TESTNUMEXPR's right text */
+};
+RIVEVARE_API int16_t rv_eval_error_input(void) RIVEVARE_NOEXCEPT;
 
 #ifdef __cplusplus
 }

@@ -38,6 +38,12 @@ struct EvalErrorState {
     std::uint8_t pending;  // 1 while an error waits to be read
     std::int16_t code;     // the code of the error raised last
     ShortText message;     // its composed message; empty once taken
+    // Where the error raised last was found: a position from 1 in one of the
+    // texts handed in (input, an RvEvalInput), or 0.  Taking the error leaves
+    // it; only the start of an evaluation drops it, so that it can still be
+    // asked after EVALEXPRESSION has taken its own error.
+    std::int16_t position;
+    std::int16_t input;
 };
 
 // The record itself, zero at load; read it through EvalErrorPending, which
@@ -49,7 +55,14 @@ inline bool EvalErrorPending() noexcept { return eval_error_state.pending != 0; 
 // Records an error, replacing whatever the record held: the message for the
 // code, then " [detail]" when the detail is not empty, cut to 255
 // characters.  For kErrorComposed a non-empty detail is the whole message.
+// Its place is not known yet (0) until PlaceEvalError gives it.
 void RaiseEvalError(std::string_view detail, std::int16_t code) noexcept;
+
+// Gives the error raised last its place: position (from 1) in input.
+inline void PlaceEvalError(std::int16_t position, std::int16_t input) noexcept {
+    eval_error_state.position = position;
+    eval_error_state.input = input;
+}
 
 // Gives the pending error's message and code and clears it.  With nothing
 // pending the message is "No Error" and code is left as the caller had it.
@@ -58,10 +71,12 @@ void TakeEvalError(ShortText& message, std::int16_t& code) noexcept;
 // The record as it is at load, for a library that starts afresh.
 inline void ResetEvalError() noexcept { eval_error_state = EvalErrorState{}; }
 
-// Drops a pending error unread.
+// Drops a pending error unread, with the place of the last one: what an
+// evaluation does when it starts.
 inline void DropEvalError() noexcept {
     eval_error_state.pending = 0;
     eval_error_state.message.length = 0;
+    PlaceEvalError(0, RV_INPUT_NONE);
 }
 
 }  // namespace rivevare::eval

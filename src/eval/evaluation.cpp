@@ -9,6 +9,8 @@
 namespace rivevare::eval {
 namespace {
 
+using text::RealWord;
+
 constexpr std::size_t kMaxOperatorLength = 2;
 constexpr std::string_view kInvalidLength = "Invalid test expression length";
 constexpr std::string_view kInvalidOperator = "Invalid numeric expression operator \"";
@@ -50,27 +52,37 @@ std::int16_t EvaluateExpression(std::string_view expression, ShortText& result) 
     return code;
 }
 
+// An error of one side's evaluation is placed in that side.
 std::int16_t TestNumericExpression(std::string_view left, std::string_view op,
                                    std::string_view right, std::int16_t& tested) noexcept {
-    tested = 0;
+    tested = RV_TEST_NOT_MADE;
     if (left.empty() || op.empty() || right.empty()) {
         RaiseEvalError(kInvalidLength, kErrorComposed);
-        return 0;
+        PlaceEvalError(1, left.empty() ? RV_INPUT_LEFT : op.empty() ? RV_INPUT_OPERATOR : RV_INPUT_RIGHT);
+        return RV_TEST_FALSE;
     }
     if (left.size() > kMaxExpressionLength || right.size() > kMaxExpressionLength ||
         op.size() > kMaxOperatorLength) {
-        return 0;
+        return RV_TEST_FALSE;
     }
-    text::RealWord left_value;
-    text::RealWord right_value;
-    if (!EvaluateText(left, left_value) || !EvaluateText(right, right_value)) return 0;
+    RealWord left_value;
+    RealWord right_value;
+    if (!EvaluateText(left, left_value)) {
+        PlaceEvalError(eval_error_state.position, RV_INPUT_LEFT);
+        return RV_TEST_FALSE;
+    }
+    if (!EvaluateText(right, right_value)) {
+        PlaceEvalError(eval_error_state.position, RV_INPUT_RIGHT);
+        return RV_TEST_FALSE;
+    }
     int holds = Holds(op, Compare(left_value, right_value));
     if (holds < 0) {
         RaiseInvalidOperator(op);
-        return 0;
+        PlaceEvalError(1, RV_INPUT_OPERATOR);
+        return RV_TEST_FALSE;
     }
-    tested = -1;
-    return holds != 0 ? -1 : 0;
+    tested = RV_TEST_MADE;
+    return holds != 0 ? RV_TEST_TRUE : RV_TEST_FALSE;
 }
 
 }  // namespace rivevare::eval

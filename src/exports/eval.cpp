@@ -31,4 +31,14 @@ void EVALERRORSTRING(ShortText* result, int16_t* code) noexcept {
                         code != nullptr ? *code : unused_code);
 }
 
+int16_t rv_eval_error_position(void) noexcept {
+    ExportCall call;
+    return eval::eval_error_state.position;
+}
+
+int16_t rv_eval_error_input(void) noexcept {
+    ExportCall call;
+    return eval::eval_error_state.input;
+}
+
 }  // extern "C"
