@@ -536,17 +536,20 @@ RIVEVARE_API void EVALERRORSTRING(ShortText *result, int16_t *code) RIVEVARE_NOE
 /* ---- Extensions -----------------------------------------------------------
  * Calls beyond the ones above, under the symbol version RIVEVARE_1.1.  They
  * follow the same conventions and share the evaluation calls' one error
- * record; the two calls of the error's place do not select.
+ * record; rv_eval_text and rv_eval_assign select the caller's object as
+ * EVALEXPRESSION does, the two calls of the error's place do not select.
  */
 
 /* Where the error raised last was found.  The position counts from 1 in the
  * text that rv_eval_error_input names; 0 (and RV_INPUT_NONE) when the last
  * evaluation succeeded, or nothing has failed since the library started.
  * The place is raised and replaced with the error, and dropped when an
- * evaluation starts (EVALEXPRESSION, TESTNUMEXPR), but it outlives the taking of the message: it can still
+ * evaluation starts (EVALEXPRESSION, TESTNUMEXPR, rv_eval_text,
+ * rv_eval_assign), but it outlives the taking of the message: it can still
  * be asked right after a failed EVALEXPRESSION, which takes its own error,
- * or after EVALERRORSTRING.  An expression too long to be evaluated and a
- * comparison too long to be looked at leave it as it was.  What each error points at:
+ * or after EVALERRORSTRING.  An expression too long to be evaluated, a
+ * refused rv_ call and a comparison too long to be looked at leave it as it
+ * was.  What each error points at:
  *  - 1 the first character of the number text;
  *  - 2, 3, 4, and 5 from EXP or SQR: the first character of the function's
  *    name; 15 (no room for an argument) the same;
@@ -566,12 +569,57 @@ RIVEVARE_API int16_t rv_eval_error_position(void) RIVEVARE_NOEXCEPT;
 /* The text that rv_eval_error_position counts in. */
 enum RvEvalInput {
     RV_INPUT_NONE = 0,
-    RV_INPUT_EXPRESSION = 1, /* the expression of EVALEXPRESSION */
+    RV_INPUT_EXPRESSION = 1, /* the expression of EVALEXPRESSION or an rv_ call */
     RV_INPUT_LEFT = 2,       /* TESTNUMEXPR's left text */
     RV_INPUT_OPERATOR = 3,   /* TESTNUMEXPR's operator */
     RV_INPUT_RIGHT = 4       /* TESTNUMEXPR's right text */
 };
 RIVEVARE_API int16_t rv_eval_error_input(void) RIVEVARE_NOEXCEPT;
+
+/* Refusals of the rv_ evaluation calls, beside the codes of RvEvalCode. */
+enum RvExtensionCode {
+    RV_DECIMALS_SHORTEST = -1,     /* rv_eval_text: the shortest exact text */
+    RV_BAD_DECIMALS = -20,         /* decimals not in -1..11 */
+    RV_ASSIGN_NAME_TOO_LONG = -21, /* more than 16 characters */
+    RV_ASSIGN_NOT_KNOWN = -22,     /* no variable of that name */
+    RV_ASSIGN_NOT_NUMERIC = -23,   /* a text variable, procedure, function or label */
+    RV_ASSIGN_NOT_WHOLE = -24,     /* an integer variable, a value with a fraction */
+    RV_ASSIGN_OUT_OF_RANGE = -25   /* an integer variable, a value outside
+                                    * -2147483648..2147483647 */
+};
+
+/* Evaluates an expression as EVALEXPRESSION does (the same errors, codes and
+ * messages, the error consumed) and gives the code, with the value written
+ * with decimals digits after the point, 0..11, exactly as many (rounded half
+ * up; no more than 11 significant digits, the places after them "0"; a "."
+ * only when decimals > 0): 8 decimals, with trailing zeros and point then
+ * removed, is EVALEXPRESSION's text.  decimals RV_DECIMALS_SHORTEST gives
+ * the shortest text that reads back to exactly the same 6-byte real
+ * (ADDVARIABLE, SETVARIABLE, an expression): the fewest significant digits,
+ * in fixed notation (0.1, 1234.5, 0.000001, 1099511627776) while the value's
+ * decimal exponent is -6..20, else as digits with an exponent (1E-7,
+ * 1.5E21, 2.9387358771E-39); "0" for zero.  Refused without evaluating, and the error
+ * record untouched: decimals out of range (RV_BAD_DECIMALS, "Invalid number
+ * of decimals") and an expression longer than 255 characters (as
+ * EVALEXPRESSION). */
+RIVEVARE_API int16_t rv_eval_text(ShortText *result, const char *expression,
+                                  int16_t decimals) RIVEVARE_NOEXCEPT;
+
+/* Evaluates an expression and assigns its value to the integer or real
+ * variable name in one step, with no text in between: a real variable takes
+ * the 6-byte real as it is; an integer variable takes a whole value in
+ * -2147483648..2147483647.  Gives 0 with an empty text, or a code with its
+ * message in *result:
+ *  - refused before anything is evaluated, the error record untouched:
+ *    RV_ASSIGN_NAME_TOO_LONG, RV_ASSIGN_NOT_KNOWN, RV_ASSIGN_NOT_NUMERIC,
+ *    and -1 for an expression longer than 255 characters (as EVALEXPRESSION);
+ *  - the evaluation's errors, codes and messages as EVALEXPRESSION gives them
+ *    (the error consumed, its place kept for rv_eval_error_position);
+ *  - refused after the evaluation, the variable unchanged: for an integer
+ *    variable RV_ASSIGN_OUT_OF_RANGE (tested first) or RV_ASSIGN_NOT_WHOLE.
+ * Names are found as the expressions find them, upper-cased. */
+RIVEVARE_API int16_t rv_eval_assign(ShortText *result, const char *name,
+                                    const char *expression) RIVEVARE_NOEXCEPT;
 
 #ifdef __cplusplus
 }

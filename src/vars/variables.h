@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "rivevare/rivevare.h"
+#include "text/real6.h"
 
 namespace rivevare::vars {
 
@@ -40,6 +41,19 @@ std::int16_t FindStoredVariable(std::string_view stored_name) noexcept;
 // 0 when value suits the type, -7 when it is longer than 255 characters, -6
 // when the type is integer or real and value is no such text.
 std::int16_t CheckVariableValue(std::uint8_t type, std::string_view value) noexcept;
+
+struct SymbolNode;
+
+// The store node of the integer or real variable name, to assign a number
+// to; nullptr with refusal RV_ASSIGN_NAME_TOO_LONG (more than 16
+// characters), RV_ASSIGN_NOT_KNOWN or RV_ASSIGN_NOT_NUMERIC (an entry of the
+// table, or a store value of another type).
+SymbolNode* FindNumericVariable(std::string_view name, std::int16_t& refusal) noexcept;
+// Writes value into a numeric variable's node: a real as it is, an integer
+// when value lies in -2147483648..2147483647 (else RV_ASSIGN_OUT_OF_RANGE)
+// and is whole (else RV_ASSIGN_NOT_WHOLE).  0, or the refusal with the
+// value unchanged.
+std::int16_t AssignNumber(SymbolNode& node, Real6 value) noexcept;
 
 std::int16_t AddVariable(std::string_view name, std::int16_t var_type,
                          std::string_view value) noexcept;
