@@ -58,10 +58,12 @@ usage_group() {
 eval_group() {
     expect 0 "7" "" "$rivevare" eval '1+2*3'
     expect 0 $'-6\n-6\n0' "" "$rivevare" eval -2*3 -- -2*3 ''
-    expect 1 $'5\n4' "rivevare eval: 1/0: Divide by Zero (error 14)" \
+    expect 1 $'5\n4' $'rivevare eval: 1/0: Divide by Zero (error 14)\n  1/0\n   ^' \
         "$rivevare" eval '2.5*2' '1/0' 'sqrt(16)'
-    expect 1 "" "rivevare eval: y+1: Identifier is invalid for Variable or Function [Y] (error 18)" \
+    expect 1 "" $'rivevare eval: y+1: Identifier is invalid for Variable or Function [Y] (error 18)\n  y+1\n  ^' \
         "$rivevare" eval 'y+1'
+    expect 1 "" $'rivevare eval: 2*(3+\t: Expected a Term (error 12)\n  2*(3+\t\n       \t^' \
+        "$rivevare" eval $'2*(3+\t'
     local long
     long=$(printf '1%.0s' {1..256})
     expect 1 "" "rivevare eval: $long: Expression longer than 255 characters (error -1)" \
@@ -87,10 +89,12 @@ test_group() {
     expect 0 "true" "" "$rivevare" test '1+1' '=' 2
     expect 0 "false" "" "$rivevare" test 1 '<>' 1
     expect 0 "true" "" "$rivevare" test --int n=7 'n*n' '>' 40
-    expect 1 "" 'rivevare test: Invalid numeric expression operator "!=" (error -1)' \
+    expect 1 "" $'rivevare test: Invalid numeric expression operator "!=" (error -1)\n  !=\n  ^' \
         "$rivevare" test 1 '!=' 1
-    expect 1 "" "rivevare test: Invalid test expression length (error -1)" "$rivevare" test '' = 1
-    expect 1 "" "rivevare test: Divide by Zero (error 14)" "$rivevare" test 1/0 '!=' 1
+    expect 1 "" $'rivevare test: Invalid test expression length (error -1)\n  \n  ^' "$rivevare" test '' = 1
+    expect 1 "" $'rivevare test: Divide by Zero (error 14)\n  1/0\n   ^' "$rivevare" test 1/0 '!=' 1
+    expect 1 "" $'rivevare test: Invalid characters after expression (error 16)\n  2 3\n    ^' \
+        "$rivevare" test 1 '<' '2 3'
     expect 1 "" "rivevare test: not tested: an expression of 256 characters or more, or an operator of 3 or more" \
         "$rivevare" test 1 '<<=' 1
     expect 2 "" $'rivevare test: expected LEFT OP RIGHT\nTry \'rivevare test --help\'.' \
@@ -210,7 +214,7 @@ LINES
 }
 
 repl_group() {
-    input=$'1+2\nlet x = 2.5\nx*2\nLET y = x + 1\n:vars\n1/0\nlet sin = 1\nlet = 3\nlet z =\nlet 1a = 2\nfoo\n\n:bogus\n:quit\n3\n' \
+    input=$'1+2\nlet x = 2.5\nx*2\nLET y = x + 1\n:vars\n1/0\nlet sin = 1\nlet = 3\nlet z =\nlet 1a = 2\nfoo\nlet w = 1/3\nlet w = w*3+1/0\nw*3\n\n:bogus\n:quit\n3\n' \
         expect 0 "$(cat <<'LINES'
 3
 X = 2.5
@@ -219,11 +223,20 @@ Y = 3.5
 X = 2.5
 Y = 3.5
 error 14: Divide by Zero
+  1/0
+   ^
 error: sin is a built-in function
 error: expected let NAME = EXPR, with a NAME of letters, digits and underscores
 error: expected an expression after '='
 error: expected let NAME = EXPR, with a NAME of letters, digits and underscores
 error 18: Identifier is invalid for Variable or Function [FOO]
+  foo
+  ^
+W = 0.33333333
+error 14: Divide by Zero
+   w*3+1/0
+        ^
+1
 unknown command :bogus; :help lists the forms
 LINES
 )" "" "$rivevare" repl

@@ -66,4 +66,9 @@ constexpr OptionDef kRealOption{"--real", true};
 // "message (error code)" for an evaluation error.
 std::string ErrorWithCode(std::string_view message, int16_t code);
 
+// Two lines that show where an error was found: the text, then a caret under
+// its character at position (from 1; the end + 1 for an error at the end),
+// both indented by two blanks.  Empty for position 0.
+std::string Caret(std::string_view text, int16_t position);
+
 }  // namespace rivevare::cli

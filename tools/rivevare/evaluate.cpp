@@ -24,6 +24,16 @@ std::optional<int> Prepare(const Invocation& invocation, ParsedArgs& parsed,
     return AddVariableOptions(invocation.command, parsed);
 }
 
+// The operand of "LEFT OP RIGHT" that an error's place counts in.
+std::string_view TextAt(const std::vector<std::string_view>& operands, Input input) {
+    switch (input) {
+        case Input::left: return operands[0];
+        case Input::op: return operands[1];
+        case Input::right: return operands[2];
+        default: return {};
+    }
+}
+
 }  // namespace
 
 int RunEval(const Invocation& invocation) {
@@ -42,6 +52,7 @@ int RunEval(const Invocation& invocation) {
         status = kFailed;
         Report(invocation.command,
                std::string(expression) + ": " + ErrorWithCode(result.message, result.code));
+        std::fputs(Caret(expression, result.place.position).c_str(), stderr);
     }
     return status;
 }
@@ -64,6 +75,7 @@ int RunTest(const Invocation& invocation) {
                "not tested: an expression of 256 characters or more, or an operator of 3 or more");
     else
         Report(invocation.command, ErrorWithCode(result.error.message, result.error.code));
+    std::fputs(Caret(TextAt(parsed.operands, result.place.input), result.place.position).c_str(), stderr);
     return kFailed;
 }
 

@@ -66,12 +66,15 @@ constexpr CommandHelp kCommands[] = {
      "evaluate numeric expressions",
      "Evaluates each EXPR with EVALEXPRESSION and prints its value on a line of its own, with "
      "at most eight decimals and without trailing zeros. An expression that fails is reported "
-     "on the standard error with its error message and code, and the expressions after it are "
-     "still evaluated:\n"
+     "on the standard error with its error message and code, then the expression with a caret "
+     "under the place where the error was found, and the expressions after it are still "
+     "evaluated:\n"
      "\n"
      "    $ rivevare eval '2.5*2' '1/0' 'sqrt(16)'\n"
      "    5\n"
      "    rivevare eval: 1/0: Divide by Zero (error 14)\n"
+     "      1/0\n"
+     "       ^\n"
      "    4\n"
      "\n"
      "An expression of more than 255 characters is not evaluated (error -1). The variables "
@@ -84,8 +87,9 @@ constexpr CommandHelp kCommands[] = {
      "Compares the values of the expressions LEFT and RIGHT with TESTNUMEXPR and prints true "
      "or false. OP is one of = < > <= >= <> (quoted for the shell). When the comparison is "
      "not made, the reason that EVALERRORSTRING gives is reported on the standard error with "
-     "its code, and the exit status is 1: an expression that fails, an empty text, or an "
-     "operator that is not one of the six.\n"
+     "its code, with a caret under the place in LEFT, OP or RIGHT where it was found, and the "
+     "exit status is 1: an expression that fails, an empty text, or an operator that is not "
+     "one of the six.\n"
      "\n"
      "    $ rivevare test --int n=7 'n*n' '>' 40\n"
      "    true",
@@ -162,6 +166,8 @@ constexpr CommandHelp kCommands[] = {
      "    :help             lists these forms\n"
      "    :quit             ends, as does the end of the input\n"
      "\n"
+     "A variable keeps the value exactly as the evaluation made it (let x = 1/3 and then x*3 "
+     "gives 1); an error is shown with a caret under the place where it was found. "
      "On a terminal the line can be edited and earlier lines are recalled with the arrow keys; "
      "from a pipe or a file the lines are read plainly, without a prompt.",
      kHelpOnly},

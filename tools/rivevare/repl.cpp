@@ -10,10 +10,8 @@
 namespace rivevare::cli {
 namespace {
 
-// The calculator's one keyword, and the token number of '=' among the
-// operator characters.
-constexpr int16_t kLetToken = 100;
-constexpr int16_t kEqualsToken = 22;
+// The calculator's one keyword.
+constexpr int16_t kLetToken = RV_TOKEN_FIRST_KEYWORD;
 
 constexpr std::string_view kForms =
     "let NAME = EXPR   stores the value of EXPR in the real variable NAME\n"
@@ -56,7 +54,7 @@ std::optional<Assignment> ParseAssignment(const std::string& line) {
     if ((name.code != NT_VARIABLE && name.code != NT_NOT_A_TOKEN) || !IsReadableName(name.text))
         return Assignment{{}, {}, "expected let NAME = EXPR, with a NAME of letters, digits and "
                                   "underscores"};
-    if (next_token(pos, line).code != kEqualsToken)
+    if (next_token(pos, line).code != RV_OP_EQUALS)
         return Assignment{{}, {}, "expected '=' after " + name.text};
     std::string expression = pos < 0 ? std::string() : line.substr(pos);
     if (expression.find_first_not_of(" \t") == std::string::npos)
@@ -64,21 +62,31 @@ std::optional<Assignment> ParseAssignment(const std::string& line) {
     return Assignment{Upper(name.text), expression, {}};
 }
 
-void PrintError(const Evaluation& result) {
-    std::printf("error %d: %s\n", result.code, result.message.c_str());
+// The error's message, and the expression with a caret under where it was found.
+void PrintError(std::string_view expression, int16_t code, const std::string& message, int16_t position) {
+    std::printf("error %d: %s\n", code, message.c_str());
+    std::fputs(Caret(expression, position).c_str(), stdout);
 }
 
+// The value goes into the variable exactly as the evaluation made it: a
+// known variable takes it as it is, a new one is added as a real variable
+// with the shortest text that reads back the same, so that a failed
+// evaluation adds nothing.
 void Assign(const Assignment& assignment) {
-    Evaluation result = evaluate(assignment.expression);
-    if (!result.ok()) return PrintError(result);
-    bool known = get_variable(assignment.name).type >= 0;
-    int16_t code = known ? set_variable(assignment.name, result.value)
-                         : add_variable(assignment.name, var_type::real, result.value);
-    if (code < 0) {
-        std::printf("error: %s: %s (code %d)\n", assignment.name.c_str(),
-                    std::string(VariableRefusal(code)).c_str(), code);
-        return;
+    std::optional<EvalError> error;
+    if (get_variable(assignment.name).type >= 0) {
+        error = assign(assignment.name, assignment.expression);
+    } else if (TextValue value = evaluate_text(assignment.expression); value.ok()) {
+        int16_t code = add_variable(assignment.name, VarType::real, value.text);
+        if (code < 0) {
+            std::printf("error: %s: %s (code %d)\n", assignment.name.c_str(),
+                        std::string(VariableRefusal(code)).c_str(), code);
+            return;
+        }
+    } else {
+        error = value.error;
     }
+    if (error) return PrintError(assignment.expression, to_code(error->code), error->message, error->position);
     std::printf("%s = %s\n", assignment.name.c_str(), get_variable(assignment.name).text.c_str());
 }
 
@@ -111,7 +119,7 @@ bool Answer(const std::string& line) {
         if (result.ok())
             std::printf("%s\n", result.value.c_str());
         else
-            PrintError(result);
+            PrintError(line, result.code, result.message, result.place.position);
     }
     return true;
 }
