@@ -420,14 +420,18 @@ RealWord FailName(std::string_view detail, std::int16_t code) {
 [[gnu::always_inline]] inline RealWord ParseTerm() {
     if (Exhausted()) return Fail(kErrorExpectedTerm);
     RealWord value = ParseFactor();
-    while (!EvalErrorPending() && !Exhausted()) {
+    if (EvalErrorPending()) return value;
+    while (!Exhausted()) {
         const char* op = scan.next;
         if (*op != '*' && *op != '/') break;
         Advance();
         RealWord right = ParseFactor();
         if (EvalErrorPending()) break;
         value = *op == '*' ? GuardedMultiply(value, right) : GuardedDivide(value, right);
-        if (EvalErrorPending()) PlaceAt(op);
+        if (EvalErrorPending()) {
+            PlaceAt(op);
+            break;
+        }
     }
     return value;
 }
