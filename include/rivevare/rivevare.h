@@ -543,13 +543,12 @@ RIVEVARE_API void EVALERRORSTRING(ShortText *result, int16_t *code) RIVEVARE_NOE
 /* Where the error raised last was found.  The position counts from 1 in the
  * text that rv_eval_error_input names; 0 (and RV_INPUT_NONE) when the last
  * evaluation succeeded, or nothing has failed since the library started.
- * The place is raised and replaced with the error, and dropped when an
- * evaluation starts (EVALEXPRESSION, TESTNUMEXPR, rv_eval_text,
- * rv_eval_assign), but it outlives the taking of the message: it can still
- * be asked right after a failed EVALEXPRESSION, which takes its own error,
- * or after EVALERRORSTRING.  An expression too long to be evaluated, a
- * refused rv_ call and a comparison too long to be looked at leave it as it
- * was.  What each error points at:
+ * Every error raised sets it, and the start of an evaluation (EVALEXPRESSION,
+ * TESTNUMEXPR, rv_eval_text, rv_eval_assign) drops it, but it outlives the
+ * taking of the message: it can still be asked right after a failed
+ * EVALEXPRESSION, which takes its own error, or after EVALERRORSTRING.  An
+ * expression too long to be evaluated, a refused rv_ call and a comparison
+ * too long to be looked at leave it as it was.  What each error points at:
  *  - 1 the first character of the number text;
  *  - 2, 3, 4, and 5 from EXP or SQR: the first character of the function's
  *    name; 15 (no room for an argument) the same;
@@ -598,10 +597,10 @@ enum RvExtensionCode {
  * (ADDVARIABLE, SETVARIABLE, an expression): the fewest significant digits,
  * in fixed notation (0.1, 1234.5, 0.000001, 1099511627776) while the value's
  * decimal exponent is -6..20, else as digits with an exponent (1E-7,
- * 1.5E21, 2.9387358771E-39); "0" for zero.  Refused without evaluating, and the error
- * record untouched: decimals out of range (RV_BAD_DECIMALS, "Invalid number
- * of decimals") and an expression longer than 255 characters (as
- * EVALEXPRESSION). */
+ * 1.5E21, 2.938735877056E-39), at most 25 characters; "0" for zero.
+ * Refused without evaluating, and the error record untouched: decimals out
+ * of range (RV_BAD_DECIMALS, "Invalid number of decimals") and an expression
+ * longer than 255 characters (as EVALEXPRESSION). */
 RIVEVARE_API int16_t rv_eval_text(ShortText *result, const char *expression,
                                   int16_t decimals) RIVEVARE_NOEXCEPT;
 

@@ -366,7 +366,9 @@ RealWord FailName(std::string_view detail, std::int16_t code) {
     }
     std::uint8_t type = node->ValueType;
     if (type != vars::kStoreInteger && type != vars::kStoreReal) return FailName({}, kErrorTypeMismatch);
-    if (node->Kind == vars::kKindVariable && arguments != nullptr) return FailName({}, kErrorParametersNotAllowed);
+    if (node->Kind == vars::kKindVariable && arguments != nullptr) {
+        return FailName({}, kErrorParametersNotAllowed);
+    }
     return ReadStoreValue(type, node->Value);
 }
 
@@ -486,7 +488,9 @@ bool EvaluateText(std::string_view text, RealWord& value) noexcept {
         }
         Fail(kErrorTrailingCharacters);
     }
-    if (const void* equals = std::memchr(scan.text, '=', length)) RaiseAt(static_cast<const char*>(equals), {}, kErrorEquate);
+    if (const void* equals = std::memchr(scan.text, '=', length)) {
+        RaiseAt(static_cast<const char*>(equals), {}, kErrorEquate);
+    }
     return false;
 }
 

@@ -35,7 +35,7 @@ DecimalDigits RoundedDigits(double magnitude, int count) noexcept {
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, count - 1);
     DecimalDigits decimal{};
     const char* next = buffer;
-    for (; *next != 'e'; ++next) {
+    for (; next != written.ptr && *next != 'e'; ++next) {
         if (*next != '.') decimal.digits[decimal.count++] = *next;
     }
     std::from_chars(next + (next[1] == '+' ? 2 : 1), written.ptr, decimal.exponent);
@@ -45,7 +45,9 @@ DecimalDigits RoundedDigits(double magnitude, int count) noexcept {
 // Whether the digits read back as value, as a real text is read.
 bool ReadsBack(const DecimalDigits& decimal, RealWord value) noexcept {
     std::uint64_t significand = 0;
-    for (int i = 0; i < decimal.count; ++i) significand = significand * 10 + static_cast<unsigned>(decimal.digits[i] - '0');
+    for (int i = 0; i < decimal.count; ++i) {
+        significand = significand * 10 + static_cast<unsigned>(decimal.digits[i] - '0');
+    }
     Real6 read;
     int scale = decimal.exponent - (decimal.count - 1);
     return ScaleDecimal(SignBitSet(value), significand, scale, read) && WordOf(read).bits == value.bits;
@@ -100,8 +102,9 @@ void RealToShortestText(text::RealWord value, ShortText& text) noexcept {
     }
     std::size_t length = 0;
     if (text::SignBitSet(value)) text.chars[length++] = '-';
+    char* out = text.chars + length;
     bool fixed = decimal.exponent >= text::kLowestFixedExponent && decimal.exponent <= text::kHighestFixedExponent;
-    length += fixed ? text::WriteFixed(decimal, text.chars + length) : text::WriteWithExponent(decimal, text.chars + length);
+    length += fixed ? text::WriteFixed(decimal, out) : text::WriteWithExponent(decimal, out);
     text.chars[length] = '\0';
     text.length = static_cast<std::uint8_t>(length);
 }
