@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "platform/heap.h"
 #include "rivevare/rivevare.h"
 #include "support/real6_reference.h"
 #include "text/number_text.h"
@@ -120,6 +121,14 @@ TEST_F(EvalExtensionsTest, EveryErrorIsPlacedWhereTheEvaluatorFoundIt) {
         EXPECT_EQ(rv_eval_error_position(), c.position) << c.expression;
         EXPECT_EQ(rv_eval_error_input(), RV_INPUT_EXPRESSION) << c.expression;
     }
+}
+
+TEST_F(EvalExtensionsTest, AnArgumentWithoutRoomIsTheFunctionsError) {
+    platform::HeapFailNth(2);
+    Outcome starved = Evaluate("1 + ABS(2) * COS(0)");
+    platform::HeapResetKnobs();
+    EXPECT_EQ(starved.code, RV_EVAL_OUT_OF_MEMORY);
+    EXPECT_EQ(rv_eval_error_position(), 14);
 }
 
 TEST_F(EvalExtensionsTest, AComparisonTellsWhichTextThePlaceIsIn) {
