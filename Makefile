@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
 BASE_PACKAGES = cmake g++ make
-TEST_PACKAGES = $(BASE_PACKAGES) libgtest-dev libbenchmark-dev libedit-dev pkg-config dpkg-dev file
+TEST_PACKAGES = $(BASE_PACKAGES) libgtest-dev libbenchmark-dev libedit-dev pkg-config dpkg-dev file libxml2-utils
 BENCH_PEERS = libmuparser-dev libfparser-dev pkg-config yabasic bwbasic
 CLANG_PACKAGES = clang-14 libclang-rt-14-dev
 CLANG = -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14

@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "help.h"
+#include "terminal_text.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int Run(std::span<const std::string_view> args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetUpTerminalText();
     std::vector<std::string_view> args(argv + 1, argv + argc);
     return Run(args);
 }

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "help.h"
 #include "line_reader.h"
+#include "terminal_text.h"
 
 namespace rivevare::cli {
 namespace {
@@ -62,32 +63,48 @@ std::optional<Assignment> ParseAssignment(const std::string& line) {
     return Assignment{Upper(name.text), expression, {}};
 }
 
-// The error's message, and the expression with a caret under where it was found.
-void PrintError(std::string_view expression, int16_t code, const std::string& message, int16_t position) {
-    std::printf("error %d: %s\n", code, message.c_str());
-    std::fputs(Caret(expression, position).c_str(), stdout);
+constexpr std::string_view kCommand = "repl";
+
+// What answering a line came to.
+enum class Answer { given, failed, quit };
+
+Answer Evaluate(const std::string& expression) {
+    Evaluation result = evaluate(expression);
+    if (!result.ok()) {
+        ReportEvaluationError(kCommand, expression, result.message, result.code, expression,
+                              result.place.position);
+        return Answer::failed;
+    }
+    PrintLine(result.value);
+    return Answer::given;
 }
 
 // The value goes into the variable exactly as the evaluation made it: a
 // known variable takes it as it is, a new one is added as a real variable
 // with the shortest text that reads back the same, so that a failed
 // evaluation adds nothing.
-void Assign(const Assignment& assignment) {
+Answer Assign(const Assignment& assignment) {
     std::optional<EvalError> error;
+    int16_t code = 0;
     if (get_variable(assignment.name).type >= 0) {
         error = assign(assignment.name, assignment.expression);
     } else if (TextValue value = evaluate_text(assignment.expression); value.ok()) {
-        int16_t code = add_variable(assignment.name, VarType::real, value.text);
-        if (code < 0) {
-            std::printf("error: %s: %s (code %d)\n", assignment.name.c_str(),
-                        std::string(VariableRefusal(code)).c_str(), code);
-            return;
-        }
+        code = add_variable(assignment.name, VarType::real, value.text);
     } else {
         error = value.error;
     }
-    if (error) return PrintError(assignment.expression, to_code(error->code), error->message, error->position);
-    std::printf("%s = %s\n", assignment.name.c_str(), get_variable(assignment.name).text.c_str());
+    if (error) {
+        ReportEvaluationError(kCommand, assignment.expression, error->message, to_code(error->code),
+                              assignment.expression, error->position);
+        return Answer::failed;
+    }
+    if (code < 0) {
+        Report(kCommand, ToTerminal(assignment.name) + ": " + std::string(VariableRefusal(code)) +
+                             " (code " + std::to_string(code) + ")");
+        return Answer::failed;
+    }
+    PrintLine(assignment.name + " = " + get_variable(assignment.name).text);
+    return Answer::given;
 }
 
 void ListVariables() {
@@ -95,33 +112,32 @@ void ListVariables() {
     if (count == 0) std::printf("no variables\n");
     for (int16_t place = 1; place <= count; ++place) {
         std::string name = peek_variable(place).text;
-        std::printf("%s = %s\n", name.c_str(), get_variable(name).text.c_str());
+        PrintLine(name + " = " + get_variable(name).text);
     }
 }
 
-// Answers one line; false when the session ends.
-bool Answer(const std::string& line) {
-    if (line.find_first_not_of(" \t") == std::string::npos) return true;
-    if (line == ":quit" || line == ":q") return false;
+Answer AnswerLine(const std::string& line) {
+    if (line.find_first_not_of(" \t") == std::string::npos) return Answer::given;
+    if (line == ":quit" || line == ":q") return Answer::quit;
     if (line == ":vars") {
         ListVariables();
-    } else if (line == ":help") {
-        std::fputs(std::string(kForms).c_str(), stdout);
-    } else if (line.front() == ':') {
-        std::printf("unknown command %s; :help lists the forms\n", line.c_str());
-    } else if (std::optional<Assignment> assignment = ParseAssignment(line)) {
-        if (assignment->problem.empty())
-            Assign(*assignment);
-        else
-            std::printf("error: %s\n", assignment->problem.c_str());
-    } else {
-        Evaluation result = evaluate(line);
-        if (result.ok())
-            std::printf("%s\n", result.value.c_str());
-        else
-            PrintError(line, result.code, result.message, result.place.position);
+        return Answer::given;
     }
-    return true;
+    if (line == ":help") {
+        std::fputs(std::string(kForms).c_str(), stdout);
+        return Answer::given;
+    }
+    if (line.front() == ':') {
+        Report(kCommand, "unknown command " + ToTerminal(line) + "; :help lists the forms");
+        return Answer::failed;
+    }
+    std::optional<Assignment> assignment = ParseAssignment(line);
+    if (!assignment) return Evaluate(line);
+    if (!assignment->problem.empty()) {
+        Report(kCommand, ToTerminal(assignment->problem));
+        return Answer::failed;
+    }
+    return Assign(*assignment);
 }
 
 }  // namespace
@@ -141,11 +157,21 @@ int RunRepl(const Invocation& invocation) {
     if (reader.interactive())
         std::printf("rivevare %s calculator; :help lists the forms\n",
                     std::string(Version()).c_str());
-    while (std::optional<std::string> line = reader.Next()) {
-        if (!Answer(*line)) break;
+    bool failed = false;
+    for (;;) {
+        std::optional<std::string> line = reader.Next();
+        if (!line) {
+            if (reader.interactive()) std::printf("\n");  // after the prompt that Ctrl-D ended
+            break;
+        }
+        std::optional<std::string> text = LibraryText(kCommand, *line);
+        Answer answer = text ? AnswerLine(*text) : Answer::failed;
         std::fflush(stdout);
+        if (answer == Answer::quit) break;
+        failed = failed || answer == Answer::failed;
     }
-    return kSuccess;
+    // On a terminal every error was seen as it came.
+    return failed && !reader.interactive() ? kFailed : kSuccess;
 }
 
 }  // namespace rivevare::cli
