@@ -575,9 +575,10 @@ enum RvEvalInput {
 };
 RIVEVARE_API int16_t rv_eval_error_input(void) RIVEVARE_NOEXCEPT;
 
-/* Refusals of the rv_ evaluation calls, beside the codes of RvEvalCode. */
+/* The decimals of rv_eval_text that ask for the shortest exact text, and the
+ * refusals of rv_eval_text and rv_eval_assign beside the codes of RvEvalCode. */
 enum RvExtensionCode {
-    RV_DECIMALS_SHORTEST = -1,     /* rv_eval_text: the shortest exact text */
+    RV_DECIMALS_SHORTEST = -1,
     RV_BAD_DECIMALS = -20,         /* decimals not in -1..11 */
     RV_ASSIGN_NAME_TOO_LONG = -21, /* more than 16 characters */
     RV_ASSIGN_NOT_KNOWN = -22,     /* no variable of that name */
