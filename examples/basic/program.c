@@ -85,7 +85,7 @@ static int define_label(const char *line, int number) {
     int16_t code, result;
     cursor_start(&cursor, line, 0);
     code = cursor_next(&cursor);
-    if (code >= KW_PRINT || cursor_peek(&cursor) != OP_COLON) return 0;
+    if (code >= KW_PRINT || cursor_peek(&cursor) != RV_OP_COLON) return 0;
     if (code == NT_LABEL) {
         fprintf(stderr, "line %d: the label %s is defined twice\n", number, cursor.text);
         return -1;
@@ -95,7 +95,7 @@ static int define_label(const char *line, int number) {
         return -1;
     }
     sprintf(value, "%d", number);
-    result = ADDVARIABLE(cursor.text, 6, value);
+    result = ADDVARIABLE(cursor.text, RV_TYPE_LABEL, value);
     if (result < 0) {
         fprintf(stderr, "line %d: the label %s was refused (code %d)\n", number, cursor.text, result);
         return -1;
