@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "rivevare/rivevare.h"
+
 namespace rivevare::tokens {
 
 enum class Builtin : std::uint8_t { kAbs, kArctan, kCos, kExp, kLn, kPi, kSin, kSqr, kSqrt };
@@ -20,17 +22,17 @@ struct BuiltinEntry {
 };
 
 // Tokens 32..40 in the order of the names; 41..99 are kept for more.
-constexpr std::int16_t kFirstBuiltinToken = 32;
+constexpr std::int16_t kFirstBuiltinToken = RV_TOKEN_ABS;
 constexpr std::array<BuiltinEntry, 9> kBuiltins = {{
-    {"ABS", Builtin::kAbs, 32},
-    {"ARCTAN", Builtin::kArctan, 33},
-    {"COS", Builtin::kCos, 34},
-    {"EXP", Builtin::kExp, 35},
-    {"LN", Builtin::kLn, 36},
-    {"PI", Builtin::kPi, 37},
-    {"SIN", Builtin::kSin, 38},
-    {"SQR", Builtin::kSqr, 39},
-    {"SQRT", Builtin::kSqrt, 40},
+    {"ABS", Builtin::kAbs, RV_TOKEN_ABS},
+    {"ARCTAN", Builtin::kArctan, RV_TOKEN_ARCTAN},
+    {"COS", Builtin::kCos, RV_TOKEN_COS},
+    {"EXP", Builtin::kExp, RV_TOKEN_EXP},
+    {"LN", Builtin::kLn, RV_TOKEN_LN},
+    {"PI", Builtin::kPi, RV_TOKEN_PI},
+    {"SIN", Builtin::kSin, RV_TOKEN_SIN},
+    {"SQR", Builtin::kSqr, RV_TOKEN_SQR},
+    {"SQRT", Builtin::kSqrt, RV_TOKEN_SQRT},
 }};
 constexpr std::int16_t kLastBuiltinToken = kBuiltins.back().token;
 static_assert([] {

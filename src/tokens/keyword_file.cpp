@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "state/object_state.h"
+#include "base/file_replace.h"
 #include "tokens/keywords.h"
 
 namespace rivevare::tokens {
@@ -54,19 +55,6 @@ bool IsReadOnlyPath(const char* path) {
     return stat(path, &info) == 0 && IsReadOnly(info);
 }
 
-// The bytes written before the first failure.
-std::size_t WriteAll(int fd, const void* data, std::size_t size) {
-    const char* bytes = static_cast<const char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    return done;
-}
-
 // Up to size bytes, fewer only at the end of the file; -1 when a read fails.
 ssize_t ReadUpTo(int fd, void* data, std::size_t size) {
     char* bytes = static_cast<char*>(data);
@@ -79,13 +67,6 @@ ssize_t ReadUpTo(int fd, void* data, std::size_t size) {
         done += static_cast<std::size_t>(n);
     }
     return static_cast<ssize_t>(done);
-}
-
-// Cuts a short write back to the records written whole; false for a file
-// that cannot be cut (a device), which keeps what it got.  The save has
-// failed either way.
-bool KeepWholeRecords(int fd, std::size_t written) {
-    return ftruncate(fd, static_cast<off_t>(written - written % kRecordSize)) == 0;
 }
 
 // Appends the file's records to the emptied table.  False on a failed read,
@@ -119,13 +100,8 @@ std::int16_t SaveKeywords(const state::ScrObjectState& state, std::string_view f
     FilePath path(file_name);
     std::size_t records = static_cast<std::size_t>(KeywordCount(state));
     if (records == 0 || path.empty() || IsReadOnlyPath(path.c_str())) return -1;
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kOpenFlags, 0666);
-    if (fd < 0) return -1;
-    std::size_t size = records * kRecordSize;
-    std::size_t written = WriteAll(fd, state.Keywords, size);
-    if (written != size) KeepWholeRecords(fd, written);
-    bool closed = close(fd) == 0;
-    return written == size && closed ? 0 : -1;
+    bool saved = base::ReplaceFileContents(path.c_str(), state.Keywords, records * kRecordSize);
+    return saved ? 0 : -1;
 }
 
 std::int16_t LoadKeywords(state::Script& script, std::string_view file_name) noexcept {

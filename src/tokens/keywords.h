@@ -16,19 +16,19 @@ namespace rivevare::tokens {
 // Token numbers: 1..25 the operator characters by place in Operators,
 // 32..40 the built-in names, 41..99 reserved for built-in names.  A keyword
 // takes any token from 32 on; those up to 99 are never found by their token.
-constexpr std::int16_t kLastReservedToken = 99;
-constexpr std::int16_t kLowestKeywordToken = 32;
+constexpr std::int16_t kLastReservedToken = RV_TOKEN_FIRST_KEYWORD - 1;
+constexpr std::int16_t kLowestKeywordToken = RV_TOKEN_ABS;
 
 // AddKeyword's refusals, in the order in which it tests for them.
-constexpr std::int16_t kKeywordNameTooLong = -4;
-constexpr std::int16_t kKeywordTableFull = -1;
-constexpr std::int16_t kKeywordTokenTooLow = -5;
-constexpr std::int16_t kKeywordBadName = -2;  // empty, a blank, or not a valid name
-constexpr std::int16_t kKeywordNameTaken = -3;
+constexpr std::int16_t kKeywordNameTooLong = RV_KEYWORD_NAME_TOO_LONG;
+constexpr std::int16_t kKeywordTableFull = RV_KEYWORD_TABLE_FULL;
+constexpr std::int16_t kKeywordTokenTooLow = RV_KEYWORD_TOKEN_TOO_LOW;
+constexpr std::int16_t kKeywordBadName = RV_KEYWORD_BAD_NAME;  // empty, a blank, or not a valid name
+constexpr std::int16_t kKeywordNameTaken = RV_KEYWORD_NAME_TAKEN;
 
 // What the name lookup gives for a name that stands for no token; a record
 // holding -1 as its token is therefore never found by its name.
-constexpr std::int16_t kNoToken = -1;
+constexpr std::int16_t kNoToken = RV_KEYWORD_NO_TOKEN;
 
 // What the tokenizer and the name lookup read off the script's settings:
 // the length of its delimiters and each character's first place in its

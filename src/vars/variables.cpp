@@ -1,11 +1,13 @@
 #include "vars/variables.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "base/limits.h"
 #include "base/names.h"
 #include "base/short_text.h"
 #include "real/number_text.h"
+#include "real/real6_word.h"
 #include "state/object_state.h"
 #include "state/script.h"
 #include "vars/symbol_store.h"
@@ -83,6 +85,35 @@ std::int16_t FindStoredVariable(state::Script& script, std::string_view stored_n
     return result;
 }
 
+state::SymbolNode* FindNumericVariable(state::Script& script, std::string_view name, std::int16_t& refusal) noexcept {
+    refusal = 0;
+    if (name.size() > base::kMaxNameLength) {
+        refusal = RV_ASSIGN_NAME_TOO_LONG;
+        return nullptr;
+    }
+    std::int16_t found = FindVariable(script, name);
+    state::SymbolNode* node = found == base::kInSymbolStore ? Find(script.state->Symbols, name) : nullptr;
+    if (node != nullptr && (node->ValueType == state::kStoreInteger || node->ValueType == state::kStoreReal)) {
+        return node;
+    }
+    refusal = found == -1 ? RV_ASSIGN_NOT_KNOWN : RV_ASSIGN_NOT_NUMERIC;
+    return nullptr;
+}
+
+std::int16_t AssignNumber(state::SymbolNode& node, real::Real6 value) noexcept {
+    if (node.ValueType == state::kStoreReal) {
+        std::memcpy(node.Value, value.bytes, sizeof value.bytes);
+        return 0;
+    }
+    // Exact: every Real6 is a long double.
+    long double number = real::ToLongDouble(real::WordOf(value));
+    if (number < -2147483648.0L || number > 2147483647.0L) return RV_ASSIGN_OUT_OF_RANGE;
+    if (number != std::trunc(number)) return RV_ASSIGN_NOT_WHOLE;
+    state::IntegerBlock block = state::IntegerBlockOf(static_cast<std::int32_t>(number));
+    std::memcpy(node.Value, block.bytes, sizeof block.bytes);
+    return 0;
+}
+
 std::int16_t CheckVariableValue(std::uint8_t type, std::string_view value) noexcept {
     if (value.size() > base::kMaxValueLength) return kValueTooLong;
     if (type == kTypeInteger) {
@@ -144,7 +175,7 @@ void PeekVariable(state::ScrObjectState& state, std::int16_t index, ShortText& n
     switch (node->ValueType) {
         case state::kStoreInteger: var_type = kTypeInteger; break;
         case state::kStoreReal: var_type = kTypeReal; break;
-        case state::kStoreString: var_type = 1; break;
+        case state::kStoreString: var_type = kTypeText; break;
         default: break;
     }
 }

@@ -1,5 +1,6 @@
 // rivevare: the calls of librivevare from the command line.
 #include <cstdio>
+#include <rivevare/rivevare.h>
 #include <string_view>
 #include <vector>
 
@@ -39,7 +40,7 @@ int Run(std::span<const std::string_view> args) {
     std::string_view first = args[0];
     if (IsHelp(first)) return ShowHelp("");
     if (first == "--version") {
-        std::printf("rivevare %s\n", std::string(Version()).c_str());
+        std::printf("rivevare %s\n", rv_version());
         return kSuccess;
     }
     if (first == "help") {
