@@ -10,13 +10,12 @@ namespace rivevare::base {
 // with one atomic step.  A waiter spins, looking at the lock less and less
 // often, and after a while sleeps on a futex until an unlock wakes it.  The
 // lock is not fair: a thread that releases it and calls again at once
-// mostly takes it again before a waiter looks, which spares many threads
-// handing the lock, and the data that every call touches, from core to core
-// on every call (measured: with a fair hand-over 16 busy threads get a fifth
-// of one thread's throughput, with this lock about two thirds).  Every
-// waiter still gets the lock when the holder pauses between calls.
-// Constant-initialised and trivially destroyed, so usable during start-up,
-// after static destruction and in the child of a fork (once unlocked).
+// mostly takes it again before a waiter looks, which spares threads handing
+// the lock, and the data that every call touches, from core to core on
+// every call.  Every waiter still gets the lock when the holder pauses
+// between calls.  Constant-initialised and trivially destroyed, so usable
+// during start-up, after static destruction and in the child of a fork
+// (once unlocked).
 class Mutex {
 public:
     constexpr Mutex() noexcept = default;
