@@ -144,6 +144,18 @@ TEST_F(SymbolStoreTest, LargeStoresFindEveryNameAtItsPosition) {
     EXPECT_EQ(View(NodeAt(store, 4321)->Name), "V4320");
 }
 
+// The count of nodes is 16-bit: a store that holds 65535 takes no more, and
+// Clear still reaches every node.
+TEST_F(SymbolStoreTest, AFullCountOfNodesRefusesTheNextAdd) {
+    for (int i = 1; i <= 65535; ++i) ASSERT_EQ(AddInt("V" + std::to_string(i), i), i);
+    std::int32_t bytes = BytesUsed(store);
+    EXPECT_EQ(AddInt("MORE", 0), -1);
+    EXPECT_EQ(Count(store), 65535);
+    EXPECT_EQ(BytesUsed(store), bytes);
+    EXPECT_EQ(Find(store, "MORE"), nullptr);
+    EXPECT_EQ(GetInt32(store, "V65535"), 65535);
+}
+
 TEST_F(SymbolStoreTest, ShortMemoryRefusesBeforeAnythingChanges) {
     AddInt("A", 1);
     platform::HeapSetBudget(platform::HeapBytesInUse() + 38);  // one byte short of 4 + 35

@@ -198,7 +198,8 @@ RIVEVARE_API void PACKSPACES(char **text) RIVEVARE_NOEXCEPT;
 
 /* Adds a variable; gives its table index (text, procedure, function, label),
  * 0 for an integer or real variable, or a negative code, the first of: -1
- * table full (128 entries; also for integer and real variables), -5, -2 (a
+ * table full (128 entries; also for integer and real variables) or 32767
+ * variables held in table and store together, -5, -2 (a
  * blank anywhere), -4, -3 (case does not count), -2 (an operator character),
  * -7, -6.  Names are stored upper-cased.  A negative var_type is kept as its
  * low 8 bits; one whose low 8 bits are 2 or 3 adds nothing and gives -1.
@@ -230,7 +231,7 @@ RIVEVARE_API int16_t SETVARIABLE(const char *name, const char *value) RIVEVARE_N
 /* Removes every variable of the caller's object. */
 RIVEVARE_API void ZAPVARIABLES(void) RIVEVARE_NOEXCEPT;
 
-/* The number of variables, table and store together. */
+/* The number of variables, table and store together: at most 32767. */
 RIVEVARE_API int16_t VARIABLECOUNT(void) RIVEVARE_NOEXCEPT;
 
 /* ---- Keywords -------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "vars/symbol_store.h"
 
 #include <cstring>
+#include <limits>
 
 #include "platform/charset.h"
 #include "platform/heap.h"
@@ -77,6 +78,7 @@ void IndexAppended(SymbolStore& store, SymbolNode* node) {
 
 int Add(SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8_t type,
         std::uint16_t flags, const void* value) noexcept {
+    if (store.NodeCount == std::numeric_limits<std::uint16_t>::max()) return -1;
     std::size_t block_size = ValueBlockSize(type, flags, value);
     if (platform::HeapLargestFree() < block_size + kNodeByteCount) return -1;
     if (Exists(store, name)) return -2;
