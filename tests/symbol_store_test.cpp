@@ -130,6 +130,22 @@ TEST_F(SymbolStoreTest, ClearReleasesNodesButKeepsByteCount) {
     EXPECT_EQ(+empty.LastError, -3);
 }
 
+// The count of bytes only grows: it stops at the largest 32-bit value
+// rather than turning negative.
+TEST_F(SymbolStoreTest, TheByteCountStopsAtItsLimit) {
+    constexpr std::int32_t kLimit = 2147483647;
+    store.ByteCount = kLimit - 80;
+    EXPECT_EQ(AddInt("A", 1), 1);
+    EXPECT_EQ(BytesUsed(store), kLimit - 41);
+    EXPECT_EQ(AddReal("B", kOneAndHalf), 2);
+    EXPECT_EQ(BytesUsed(store), kLimit);
+    EXPECT_EQ(AddInt("C", 1), 3);
+    EXPECT_EQ(BytesUsed(store), kLimit);
+    Clear(store);
+    EXPECT_EQ(AddInt("A", 1), 1);
+    EXPECT_EQ(BytesUsed(store), kLimit);
+}
+
 TEST_F(SymbolStoreTest, LargeStoresFindEveryNameAtItsPosition) {
     for (int i = 0; i < 5000; ++i) ASSERT_EQ(AddInt("V" + std::to_string(i), i), i + 1);
     EXPECT_NE(static_cast<SymbolIndex*>(store.Index), nullptr);

@@ -107,8 +107,8 @@ RIVEVARE_API int16_t PEEKSCRIPTDATABASE(int16_t index, ScrObjectSlot *slot) RIVE
 
 /* Bytes the loaded object's store of integer and real variables has taken
  * since the object was created (39 per integer, 41 per real variable; not
- * lowered by ZAPVARIABLES), or -1 when no object is loaded.  Does not
- * select. */
+ * lowered by ZAPVARIABLES; it stops at 2147483647 rather than wrapping), or
+ * -1 when no object is loaded.  Does not select. */
 RIVEVARE_API int32_t SYMBOLSPACEUSED(void) RIVEVARE_NOEXCEPT;
 
 /* The unload sequence: destroys every object in slot order and releases the

@@ -40,6 +40,14 @@ std::size_t ValueBlockSize(std::uint8_t type, std::uint16_t flags, const void* v
     }
 }
 
+// The count of bytes ever taken, raised by bytes; it stops at the largest
+// value it can hold rather than wrapping (computed wide, so nothing overflows).
+std::int32_t RaisedByteCount(std::int32_t count, std::size_t bytes) {
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
+    std::int64_t raised = std::int64_t{count} + static_cast<std::int64_t>(bytes);
+    return static_cast<std::int32_t>(raised < kLimit ? raised : kLimit);
+}
+
 void EmptyCache(SymbolStore& store) {
     std::memset(&store.FoundCopy, 0, sizeof store.FoundCopy);
     store.FoundPos = -1;
@@ -92,7 +100,7 @@ int Add(SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8
     }
     std::memset(node, 0, sizeof(SymbolNode));
     std::memset(block, 0, block_size);
-    store.ByteCount += static_cast<std::int32_t>(kNodeByteCount + block_size);
+    store.ByteCount = RaisedByteCount(store.ByteCount, kNodeByteCount + block_size);
     std::size_t value_bytes =
         type == kStoreString ? static_cast<const ShortText*>(value)->length + 1u : block_size;
     std::memcpy(block, value, value_bytes < block_size ? value_bytes : block_size);
