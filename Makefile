@@ -2,7 +2,7 @@
 #   make run    builds the library and runs the example BASIC host on primes.bas
 #   make test   installs what is missing, builds from scratch, runs every test
 #   make bench  builds and runs the benchmarks
-#   make sanitize  the tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)
+#   make sanitize  the tests under AddressSanitizer and UndefinedBehaviorSanitizer, gcc and clang
 #   make tsan   the stress test under ThreadSanitizer
 #   make fuzz   every fuzz harness for FUZZ_SECONDS seconds (libFuzzer, clang)
 
@@ -39,11 +39,16 @@ bench:
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
 
+# Each compiler's sanitizers find faults the other's miss (GCC's reports a
+# reference bound to a misaligned packed field, Clang's does not).
 sanitize:
 	@tools/ensure-deps.sh $(TEST_PACKAGES) $(CLANG_PACKAGES)
-	cmake -S . -B build-asan $(CLANG) -DRIVEVARE_SANITIZE=address,undefined -DRIVEVARE_BUILD_TESTS=ON
-	cmake --build build-asan -j $(JOBS)
-	ctest --test-dir build-asan -j $(JOBS) --output-on-failure
+	cmake -S . -B build-asan-gcc -DRIVEVARE_SANITIZE=address,undefined -DRIVEVARE_BUILD_TESTS=ON
+	cmake --build build-asan-gcc -j $(JOBS)
+	ctest --test-dir build-asan-gcc -j $(JOBS) --output-on-failure
+	cmake -S . -B build-asan-clang $(CLANG) -DRIVEVARE_SANITIZE=address,undefined -DRIVEVARE_BUILD_TESTS=ON
+	cmake --build build-asan-clang -j $(JOBS)
+	ctest --test-dir build-asan-clang -j $(JOBS) --output-on-failure
 
 tsan:
 	@tools/ensure-deps.sh $(TEST_PACKAGES)
@@ -58,4 +63,4 @@ fuzz:
 	fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-tsan build-fuzz
+	rm -rf $(BUILD) build-bench build-asan-gcc build-asan-clang build-tsan build-fuzz
