@@ -10,6 +10,8 @@
 namespace rivevare::vars {
 namespace {
 
+constinit std::uint64_t node_releases = 0;
+
 // Below this many nodes a walk is as quick as the index.
 constexpr std::uint16_t kIndexThreshold = 16;
 
@@ -206,6 +208,7 @@ bool SetValue(SymbolStore& store, std::string_view name, const void* bytes) noex
 
 void Clear(SymbolStore& store) noexcept {
     if (store.NodeCount == 0) return;
+    ++node_releases;
     for (SymbolNode* node = store.Tail; node != nullptr;) {
         SymbolNode* prev = node->Prev;
         platform::HeapFree(node->Value, node->ValueSize);
@@ -222,5 +225,7 @@ void Clear(SymbolStore& store) noexcept {
     store.FoundNode = nullptr;
     store.LastError = 0;
 }
+
+std::uint64_t NodeReleases() noexcept { return node_releases; }
 
 }  // namespace rivevare::vars

@@ -81,6 +81,10 @@ std::int32_t GetInt32(SymbolStore& store, std::string_view name) noexcept;
 // Overwrites the whole value block (ValueSize bytes read from bytes).
 bool SetValue(SymbolStore& store, std::string_view name, const void* bytes) noexcept;
 void Clear(SymbolStore& store) noexcept;
+// Grows by one whenever a store releases its nodes, so that code keeping
+// nodes of the working store outside it knows to forget them.  64 bits: it
+// never comes round to a value it had.
+std::uint64_t NodeReleases() noexcept;
 inline std::uint16_t Count(const SymbolStore& store) noexcept { return store.NodeCount; }
 inline std::int32_t BytesUsed(const SymbolStore& store) noexcept { return store.ByteCount; }
 // The value block of the node found last; nullptr after a failed search.
