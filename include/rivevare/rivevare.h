@@ -18,7 +18,8 @@
  *  - Refusals are negative codes; nothing is ever shown, thrown or aborted.
  *  - Calls are safe from any number of threads: one process-wide lock makes
  *    each call run alone, from the selection of the caller's object to its
- *    return.
+ *    return.  fork() waits for the call in progress to return, so the child
+ *    can call at once (see Script objects for its task).
  *  - Names are at most 16 characters and compared upper-cased; values and
  *    expressions at most 255 characters.
  */
@@ -77,6 +78,9 @@ typedef struct ScrObjectSlot {
  * An object outlives its thread: a thread that ends without destroying its
  * object keeps the slot in use, and a later thread given the same handle
  * (only after the other 32766 have been given out) finds it as its own.
+ * After fork() the child's one thread is a new task with a new handle, and
+ * the handles of the parent's other threads, which the child does not have,
+ * are free again; the objects the child inherited stay in their slots.
  */
 
 /* Creates the caller's script object and loads it; gives its slot index
