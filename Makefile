@@ -11,8 +11,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
 BASE_PACKAGES = cmake g++ make
-TEST_PACKAGES = $(BASE_PACKAGES) libgtest-dev libbenchmark-dev libedit-dev pkg-config dpkg-dev file
-BENCH_PEERS = libmuparser-dev libfparser-dev pkg-config
+TEST_PACKAGES = $(BASE_PACKAGES) libgtest-dev libbenchmark-dev libedit-dev pkg-config dpkg-dev file libxml2-utils
+BENCH_PEERS = libmuparser-dev libfparser-dev pkg-config yabasic bwbasic
 CLANG_PACKAGES = clang-14 libclang-rt-14-dev
 CLANG = -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 FUZZ_SECONDS ?= 60
@@ -35,7 +35,7 @@ test:
 
 bench:
 	@tools/ensure-deps.sh $(TEST_PACKAGES) --optional $(BENCH_PEERS)
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRIVEVARE_BUILD_TESTS=OFF -DRIVEVARE_BUILD_BENCH=ON
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRIVEVARE_BUILD_TESTS=OFF -DRIVEVARE_BUILD_TOOLS=OFF -DRIVEVARE_BUILD_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
 

@@ -1,21 +1,24 @@
 // EVALEXPRESSION on a fixed set of expressions, next to muparser and fparser
-// parsing and evaluating the same texts from scratch (each peer's figure
-// includes formatting its double with 8 fixed decimals).  After the runs a
-// side-by-side table of ns per call and the geometric mean of the ratios.
-// On a shared machine single runs vary widely, so unless told otherwise each
-// benchmark runs 9 times, interleaved with the others, and the table shows
-// the medians.
+// (each peer's figure includes formatting its double with 8 fixed decimals):
+//  - the same text again and again, next to each peer parsing and evaluating
+//    it from scratch, and next to muparser's compiled evaluation (the text
+//    parsed once, then only Eval());
+//  - texts never seen before (TextVariants: the text with 16 trailing blanks
+//    in 65,536 mixes of spaces and tabs), next to fparser parsing and
+//    evaluating the same variants.
+// After the runs, tables of the medians in ns per call and of the ratios.
+// Unless told otherwise each benchmark runs 9 times for 0.1 s, interleaved
+// with the others.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "rivevare/rivevare.h"
+#include "support/median_reporter.h"
+#include "support/text_variants.h"
 
 #ifdef RIVEVARE_BENCH_MUPARSER
 #include <muParser.h>
@@ -25,6 +28,9 @@
 #endif
 
 namespace {
+
+using rivevare::bench::MedianReporter;
+using rivevare::bench::TextVariants;
 
 // One expression in each dialect: the library's, muparser's and fparser's
 // (lower-case names, "^2" for SQR, "_pi" or "pi", "ln" or "log").
@@ -76,30 +82,44 @@ std::string OwnText(const char* text) {
     return code == 0 ? std::string(result.chars, result.length) : "error " + std::to_string(code);
 }
 
-[[maybe_unused]] std::string Fixed8(double value) {
-    char text[400];
-    auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 8).ptr;
-    return std::string(text, end);
+// The peers' formatting of their values.
+[[maybe_unused]] char* Format8(double value, char (&text)[400]) {
+    return std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 8).ptr;
 }
 
+[[maybe_unused]] std::string Fixed8(double value) {
+    char text[400];
+    return std::string(text, Format8(value, text));
+}
+
+// The texts a benchmark evaluates: SameText gives its text every time,
+// TextVariants one never seen before.
+struct SameText {
+    const char* text;
+    explicit SameText(const char* expression) : text(expression) {}
+    const char* Next() const { return text; }
+};
+
+template <typename Texts>
 void BM_Rivevare(benchmark::State& state, const char* expression) {
+    Texts texts(expression);
     ShortText result;
     int16_t code = 0;
     for (auto _ : state) {
-        EVALEXPRESSION(&result, expression, &code);
+        EVALEXPRESSION(&result, texts.Next(), &code);
         benchmark::DoNotOptimize(result);
     }
 }
 
 // A peer parses the text anew in every iteration and formats its value.
-template <typename Peer>
+template <typename Peer, typename Texts>
 void BM_Peer(benchmark::State& state, const char* expression) {
     Peer peer;
+    Texts texts(expression);
     char text[400];
     for (auto _ : state) {
-        double value = peer.Evaluate(expression);
-        auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 8).ptr;
-        benchmark::DoNotOptimize(end);
+        double value = peer.Evaluate(texts.Next());
+        benchmark::DoNotOptimize(Format8(value, text));
     }
 }
 
@@ -117,6 +137,18 @@ struct MuParser {
         return parser.Eval();
     }
 };
+
+// muparser's compiled evaluation: the text parsed once, in the first Eval(),
+// and every later Eval() running the byte code.
+void BM_MuParserCompiled(benchmark::State& state, const char* expression) {
+    MuParser peer;
+    char text[400];
+    peer.Evaluate(expression);
+    for (auto _ : state) {
+        double value = peer.parser.Eval();
+        benchmark::DoNotOptimize(Format8(value, text));
+    }
+}
 #endif
 
 #ifdef RIVEVARE_BENCH_FPARSER
@@ -131,47 +163,29 @@ struct FParser {
 };
 #endif
 
-// Keeps each run's time per iteration in ns, by benchmark name; with
-// --benchmark_repetitions the table shows the median of the repetitions,
-// which a noisy machine disturbs far less than their mean.
-class TableReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            // Only the aggregates arrive with --benchmark_report_aggregates_only.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians_[run.run_name.str()] = run.GetAdjustedRealTime();
-            } else if (run.run_type == Run::RT_Iteration && run.iterations != 0) {
-                ns_[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
-            }
-        }
-    }
-    double Ns(const std::string& name) const {
-        if (auto median = medians_.find(name); median != medians_.end()) return median->second;
-        auto found = ns_.find(name);
-        if (found == ns_.end()) return 0;
-        std::vector<double> times = found->second;
-        std::sort(times.begin(), times.end());
-        std::size_t middle = times.size() / 2;
-        return times.size() % 2 != 0 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-    }
-
-private:
-    std::map<std::string, std::vector<double>> ns_;
-    std::map<std::string, double> medians_;
-};
-
 std::string Name(const char* engine, const Expression& e) { return std::string(engine) + "/" + e.label; }
 
-void PrintTable(const TableReporter& reporter) {
-    std::printf("\n%-10s %12s %12s %12s %10s   %s\n", "expression", "rivevare", "muparser", "fparser",
+// The geometric mean of ratios, and whether each one met its aim.
+struct RatioSummary {
+    double log_sum = 0;
+    int count = 0;
+    bool all_met = true;
+    void Add(double ratio, bool met) {
+        log_sum += std::log(ratio);
+        ++count;
+        all_met = all_met && met;
+    }
+    double GeometricMean() const { return std::exp(log_sum / count); }
+};
+
+// The same text every time, which each peer parses and evaluates from
+// scratch.
+void PrintSameTextTable(const MedianReporter& reporter) {
+    std::printf("\nthe same text every time, the peers parsing and evaluating it from scratch\n");
+    std::printf("%-10s %12s %12s %12s %10s   %s\n", "expression", "rivevare", "muparser", "fparser",
                 "best peer/", "values (rivevare | muparser | fparser)");
     std::printf("%-10s %12s %12s %12s %10s\n", "", "ns", "ns", "ns", "rivevare");
-    double log_sum = 0;
-    int compared = 0;
-    bool faster_everywhere = true;
+    RatioSummary summary;
     for (const Expression& e : kExpressions) {
         double own = reporter.Ns(Name("rivevare", e));
         double mu = reporter.Ns(Name("muparser", e));
@@ -185,49 +199,113 @@ void PrintTable(const TableReporter& reporter) {
         values += " | " + Fixed8(FParser().Evaluate(e.fparser));
 #endif
         if (own > 0 && best > 0) {
-            double ratio = best / own;
-            log_sum += std::log(ratio);
-            ++compared;
-            faster_everywhere = faster_everywhere && ratio > 1;
-            std::printf("%-10s %12.1f %12.1f %12.1f %9.2fx   %s\n", e.label, own, mu, fp, ratio,
+            summary.Add(best / own, best > own);
+            std::printf("%-10s %12.1f %12.1f %12.1f %9.2fx   %s\n", e.label, own, mu, fp, best / own,
                         values.c_str());
         } else {
             std::printf("%-10s %12.1f %12s %12s %10s   %s\n", e.label, own, "-", "-", "-", values.c_str());
         }
     }
-    if (compared > 0) {
+    if (summary.count > 0) {
         std::printf("geometric mean of best peer / rivevare: %.2fx; faster on every expression: %s\n",
-                    std::exp(log_sum / compared), faster_everywhere ? "yes" : "no");
+                    summary.GeometricMean(), summary.all_met ? "yes" : "no");
     } else {
         std::printf("no peer built: muparser and fparser were not found\n");
     }
+}
+
+// The aims: on texts never seen before at least 3x faster than fparser, and
+// on the same text again at most 2x the time of muparser's compiled
+// evaluation.
+constexpr double kUnseenAim = 3;
+constexpr double kCompiledAim = 2;
+
+void PrintUnseenAndCompiledTable(const MedianReporter& reporter) {
+    std::printf("\ntexts never seen before (%d trailing blanks, each a space or a tab) | the same text again\n",
+                TextVariants::kBlanks);
+    std::printf("%-10s %10s %10s %10s | %10s %10s %10s\n", "expression", "rivevare", "fparser",
+                "fparser/", "rivevare", "muparser", "rivevare/");
+    std::printf("%-10s %10s %10s %10s | %10s %10s %10s\n", "", "ns", "ns", "rivevare", "ns",
+                "compiled ns", "muparser");
+    RatioSummary unseen;
+    RatioSummary compiled;
+    for (const Expression& e : kExpressions) {
+        double own_unseen = reporter.Ns(Name("rivevare-unseen", e));
+        double fp_unseen = reporter.Ns(Name("fparser-unseen", e));
+        double own_same = reporter.Ns(Name("rivevare", e));
+        double mu_compiled = reporter.Ns(Name("muparser-compiled", e));
+        std::printf("%-10s %10.1f ", e.label, own_unseen);
+        if (fp_unseen > 0 && own_unseen > 0) {
+            double ratio = fp_unseen / own_unseen;
+            unseen.Add(ratio, ratio >= kUnseenAim);
+            std::printf("%10.1f %9.2fx | ", fp_unseen, ratio);
+        } else {
+            std::printf("%10s %10s | ", "-", "-");
+        }
+        std::printf("%10.1f ", own_same);
+        if (mu_compiled > 0 && own_same > 0) {
+            double ratio = own_same / mu_compiled;
+            compiled.Add(ratio, ratio <= kCompiledAim);
+            std::printf("%10.1f %9.2fx\n", mu_compiled, ratio);
+        } else {
+            std::printf("%10s %10s\n", "-", "-");
+        }
+    }
+    if (unseen.count > 0) {
+        std::printf("texts never seen before: geometric mean of fparser / rivevare %.2fx; "
+                    "at least %.0fx on every expression: %s\n",
+                    unseen.GeometricMean(), kUnseenAim, unseen.all_met ? "yes" : "no");
+    }
+    if (compiled.count > 0) {
+        std::printf("the same text again: geometric mean of rivevare / muparser compiled %.2fx; "
+                    "at most %.0fx on every expression: %s\n",
+                    compiled.GeometricMean(), kCompiledAim, compiled.all_met ? "yes" : "no");
+    }
+}
+
+// A variant of each text must give what the text gives, in every engine
+// that evaluates variants; false after saying which does not.
+bool VariantsAgree() {
+    bool agree = true;
+    for (const Expression& e : kExpressions) {
+        TextVariants own(e.own);
+        if (own.size() > 255 || OwnText(own.Next()) != OwnText(e.own)) {
+            std::fprintf(stderr, "eval_bench: a variant of %s gives %s\n", e.label, OwnText(own.Next()).c_str());
+            agree = false;
+        }
+#ifdef RIVEVARE_BENCH_FPARSER
+        TextVariants peer(e.fparser);
+        if (Fixed8(FParser().Evaluate(peer.Next())) != Fixed8(FParser().Evaluate(e.fparser))) {
+            std::fprintf(stderr, "eval_bench: fparser evaluates a variant of %s otherwise\n", e.label);
+            agree = false;
+        }
+#endif
+    }
+    return agree;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     DefineVariables();
+    if (!VariantsAgree()) return 1;
     for (const Expression& e : kExpressions) {
-        benchmark::RegisterBenchmark(Name("rivevare", e).c_str(), BM_Rivevare, e.own);
+        benchmark::RegisterBenchmark(Name("rivevare", e).c_str(), BM_Rivevare<SameText>, e.own);
+        benchmark::RegisterBenchmark(Name("rivevare-unseen", e).c_str(), BM_Rivevare<TextVariants>, e.own);
 #ifdef RIVEVARE_BENCH_MUPARSER
-        benchmark::RegisterBenchmark(Name("muparser", e).c_str(), BM_Peer<MuParser>, e.muparser);
+        benchmark::RegisterBenchmark(Name("muparser", e).c_str(), BM_Peer<MuParser, SameText>, e.muparser);
+        benchmark::RegisterBenchmark(Name("muparser-compiled", e).c_str(), BM_MuParserCompiled, e.muparser);
 #endif
 #ifdef RIVEVARE_BENCH_FPARSER
-        benchmark::RegisterBenchmark(Name("fparser", e).c_str(), BM_Peer<FParser>, e.fparser);
+        benchmark::RegisterBenchmark(Name("fparser", e).c_str(), BM_Peer<FParser, SameText>, e.fparser);
+        benchmark::RegisterBenchmark(Name("fparser-unseen", e).c_str(), BM_Peer<FParser, TextVariants>,
+                                     e.fparser);
 #endif
     }
-    // The defaults come first, so that the caller's own flags override them.
-    static char repetitions[] = "--benchmark_repetitions=9";
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    static char aggregates[] = "--benchmark_report_aggregates_only=true";
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.insert(arguments.begin() + 1, {repetitions, interleaving, aggregates});
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-    TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintTable(reporter);
+    MedianReporter reporter;
+    if (!rivevare::bench::RunInterleaved(argc, argv, 9, 0.1, reporter)) return 1;
+    PrintSameTextTable(reporter);
+    PrintUnseenAndCompiledTable(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,13 +1,17 @@
 // The tokenizer over a 200-line script with 100 keywords and 100 variables,
-// next to the plain class-table split of the same text; and the cost of a
-// token and of a variable read with 10 and with 5,000 integer variables.
+// next to the plain class-table split of the same text, and the ratio of the
+// two per token; and the cost of a token and of a variable read with 10 and
+// with 5,000 integer variables.  Unless told otherwise each benchmark runs
+// 9 times for 0.1 s, interleaved with the others; the ratio is of the medians.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "rivevare/rivevare.h"
 #include "support/basic_script.h"
+#include "support/median_reporter.h"
 
 namespace {
 
@@ -22,7 +26,11 @@ const std::vector<std::string>& Script() {
 // The script's own words as keywords and variables, the rest made up to 100
 // each; integer variables beyond that fill the symbol store.
 void DefineLanguage(int integer_variables) {
-    CREATESCROBJECT();
+    // A fresh object every time: integer variables of an earlier benchmark
+    // would stay in the store of the same object created again.
+    static int16_t object = -1;
+    DESTROYSCROBJECT(object);
+    object = CREATESCROBJECT();
     const char* keywords[] = {"LET", "IF", "THEN", "GOTO", "PRINT", "FOR", "TO", "STEP", "NEXT",
                               "GOSUB", "REM", "DIM", "INPUT", "AND", "ELSE", "WHILE", "NOT",
                               "WEND", "ON", "OPEN", "AS", "RETURN", "LINE"};
@@ -53,23 +61,38 @@ std::int64_t TokenizeScript() {
     return tokens;
 }
 
+// The script's tokens as NEXTTOKEN counts them (a quoted string is one).
+std::int64_t ScriptTokens() {
+    static const std::int64_t tokens = [] {
+        DefineLanguage(0);
+        return TokenizeScript();
+    }();
+    return tokens;
+}
+
 // bytes_per_second in G/s reads as bytes per nanosecond; per_token is the
-// time of one NEXTTOKEN.
+// time of the script divided by its NEXTTOKEN tokens, shown with its SI
+// prefix (n for nanoseconds).
+void ReportScript(benchmark::State& state) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * Bytes(Script()));
+    state.counters["per_token"] =
+        benchmark::Counter(static_cast<double>(ScriptTokens()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_NextTokenScript(benchmark::State& state) {
     DefineLanguage(0);
-    std::int64_t tokens = 0;
-    for (auto _ : state) tokens = TokenizeScript();
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * Bytes(Script()));
-    // Seconds per token, shown with its SI prefix (n for nanoseconds).
-    state.counters["per_token"] =
-        benchmark::Counter(static_cast<double>(tokens),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    for (auto _ : state) benchmark::DoNotOptimize(TokenizeScript());
+    ReportScript(state);
 }
 BENCHMARK(BM_NextTokenScript);
 
+// The split finds more words than NEXTTOKEN finds tokens (a quoted string is
+// several), but its per_token counts NEXTTOKEN's tokens too: the same script
+// for the same count, so that the two per_token figures compare directly.
 void BM_ClassTableSplitScript(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(rivevare::bench::TableSplit(Script()));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * Bytes(Script()));
+    ReportScript(state);
 }
 BENCHMARK(BM_ClassTableSplitScript);
 
@@ -97,4 +120,23 @@ void BM_GetVariable(benchmark::State& state) {
 }
 BENCHMARK(BM_GetVariable)->Arg(10)->Arg(5000);
 
+// The aim: NEXTTOKEN at most 3x the class-table split per token.
+constexpr double kTokenAim = 3;
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    rivevare::bench::MedianReporter reporter;
+    if (!rivevare::bench::RunInterleaved(argc, argv, 9, 0.1, reporter)) return 1;
+    double tokenizer = reporter.Ns("BM_NextTokenScript");
+    double split = reporter.Ns("BM_ClassTableSplitScript");
+    if (tokenizer > 0 && split > 0) {
+        double tokens = static_cast<double>(ScriptTokens());
+        std::printf("\nper token of the script (%.0f tokens): NEXTTOKEN %.2f ns, class-table split %.2f ns; "
+                    "NEXTTOKEN / split %.1fx (at most %.0fx: %s)\n",
+                    tokens, tokenizer / tokens, split / tokens, tokenizer / split, kTokenAim,
+                    tokenizer / split <= kTokenAim ? "yes" : "no");
+    }
+    benchmark::Shutdown();
+    return 0;
+}
