@@ -3,7 +3,7 @@
 #   make test   installs what is missing, builds from scratch, runs every test
 #   make bench  builds and runs the benchmarks
 #   make sanitize  the tests under AddressSanitizer and UndefinedBehaviorSanitizer, gcc and clang
-#   make tsan   the stress test under ThreadSanitizer
+#   make tsan   the stress and fork tests under ThreadSanitizer
 #   make fuzz   every fuzz harness for FUZZ_SECONDS seconds (libFuzzer, clang)
 
 BUILD ?= build
@@ -53,8 +53,8 @@ sanitize:
 tsan:
 	@tools/ensure-deps.sh $(TEST_PACKAGES)
 	cmake -S . -B build-tsan -DRIVEVARE_SANITIZE=thread -DRIVEVARE_BUILD_TESTS=ON
-	cmake --build build-tsan -j $(JOBS) --target stress_test
-	ctest --test-dir build-tsan -j $(JOBS) -R '^StressTest' --output-on-failure
+	cmake --build build-tsan -j $(JOBS) --target stress_test fork_test
+	ctest --test-dir build-tsan -j $(JOBS) -R '^(StressTest|ForkTest)\.' --output-on-failure
 
 fuzz:
 	@tools/ensure-deps.sh $(BASE_PACKAGES) $(CLANG_PACKAGES)
