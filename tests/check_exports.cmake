@@ -1,6 +1,8 @@
 # Fails unless the shared library's dynamic symbol table defines exactly the
-# exported calls, each with the version RIVEVARE_1.
-execute_process(COMMAND nm -D --defined-only ${LIBRARY}
+# exported calls, each under its symbol version: RIVEVARE_1 for EXPORTS,
+# RIVEVARE_1.1 for EXTENSIONS.
+#   cmake -DLIBRARY= -DEXPORTS=A,B,... -DEXTENSIONS=a,b,... -P check_exports.cmake
+execute_process(COMMAND nm -D --defined-only --with-symbol-versions ${LIBRARY}
   OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIBRARY}")
@@ -10,20 +12,30 @@ set(found "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^[0-9a-f]+ +([A-Za-z]) +([^ ]+)$")
     set(name "${CMAKE_MATCH_2}")
-    if(name STREQUAL "RIVEVARE_1")
-      continue()  # the version node itself
+    if(name MATCHES "^RIVEVARE_1(\\.1)?$")
+      continue()  # a version node itself
     endif()
-    if(NOT name MATCHES "^([A-Z_]+)@@RIVEVARE_1$")
+    if(NOT name MATCHES "^([A-Za-z0-9_]+)@@(RIVEVARE_1(\\.1)?)$")
       message(FATAL_ERROR "unexpected symbol exported: ${name}")
     endif()
-    list(APPEND found "${CMAKE_MATCH_1}")
+    list(APPEND found "${CMAKE_MATCH_1}@@${CMAKE_MATCH_2}")
   endif()
 endforeach()
-string(REPLACE "," ";" expected "${EXPORTS}")
+
+set(expected "")
+string(REPLACE "," ";" exports "${EXPORTS}")
+string(REPLACE "," ";" extensions "${EXTENSIONS}")
+foreach(name IN LISTS exports)
+  list(APPEND expected "${name}@@RIVEVARE_1")
+endforeach()
+foreach(name IN LISTS extensions)
+  list(APPEND expected "${name}@@RIVEVARE_1.1")
+endforeach()
 list(SORT found)
 list(SORT expected)
 if(NOT found STREQUAL expected)
   message(FATAL_ERROR "exported: ${found}\nexpected: ${expected}")
 endif()
-list(LENGTH found count)
-message(STATUS "${count} calls exported, nothing else")
+list(LENGTH exports count)
+list(LENGTH extensions extension_count)
+message(STATUS "${count} calls under RIVEVARE_1, ${extension_count} under RIVEVARE_1.1, nothing else")

@@ -28,6 +28,13 @@
 
 #include <stdint.h>
 
+/* The version of this header.  rv_version() gives the library's: the two
+ * agree when a host runs against the library it was built with. */
+#define RIVEVARE_VERSION_MAJOR 1
+#define RIVEVARE_VERSION_MINOR 1
+#define RIVEVARE_VERSION_PATCH 0
+#define RIVEVARE_VERSION_STRING "1.1.0"
+
 #if defined(RIVEVARE_BUILDING)
 #define RIVEVARE_API __attribute__((visibility("default")))
 #else
@@ -293,10 +300,12 @@ RIVEVARE_API void ZAPKEYWORDS(void) RIVEVARE_NOEXCEPT;
 #define NT_STRING (-10)
 #define NT_BUILTIN (-11)
 
-/* The next token of line from *pos, its code in *code; *pos moves past it
- * (-1 after the last token).  The text is the word as the line spells it, or
- * a quoted string's content.  With no keywords defined: -2, empty text, *pos
- * unchanged; *pos beyond the line: -1, *pos unchanged.  Words are looked up
+/* The next token of line from *pos, its code in *code; *pos moves past it.
+ * The call after the last token gives -1 (NT_PAST_EOF) and sets *pos to -1;
+ * a quoted string that reaches the line's end, closed by its last character
+ * or left open, sets *pos to -1 at once.  The text is the word as the line
+ * spells it, or a quoted string's content.  With no keywords defined: -2,
+ * empty text, *pos unchanged; *pos beyond the line: -1, *pos unchanged.  Words are looked up
  * by their first 16 characters, upper-cased: a one-character word only as an
  * operator, a longer one as a built-in name or keyword, then as a variable;
  * else a word of digits and points is a number (-9), anything else -3.  A
@@ -408,6 +417,15 @@ RIVEVARE_API int16_t TESTNUMEXPR(const char *left, const char *op, const char *r
 /* The pending error's message, with its code in *code, and clears it;
  * "No Error" with *code unchanged when none is pending. */
 RIVEVARE_API void EVALERRORSTRING(ShortText *result, int16_t *code) RIVEVARE_NOEXCEPT;
+
+/* ---- Extensions -----------------------------------------------------------
+ * Calls this library adds to the ones above, named rv_... and exported under
+ * the symbol version RIVEVARE_1.1.
+ */
+
+/* The library's version as "MAJOR.MINOR.PATCH", a static text that is never
+ * NULL; the header's RIVEVARE_VERSION_STRING when host and library match. */
+RIVEVARE_API const char *rv_version(void) RIVEVARE_NOEXCEPT;
 
 #ifdef __cplusplus
 }

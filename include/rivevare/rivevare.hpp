@@ -6,7 +6,7 @@
  * would for the C call) and go out as std::string; codes stay the library's
  * own numbers, documented in rivevare.h.  Nothing here adds behaviour: no
  * caching, no checks of its own, no exceptions but std::bad_alloc from the
- * strings.  Needs C++20.  Link with the library as for the C header
+ * strings.  Works from C++17 on.  Link with the library as for the C header
  * (rivevare::rivevare, or -lrivevare).
  *
  *     rivevare::ScriptObject object;             // this thread's script object
@@ -296,6 +296,9 @@ class TokenRange {
 public:
     explicit TokenRange(std::string_view line, int16_t pos = 0) : line_(line), start_(pos) {}
 
+    // The end of the range: an iterator equals it once NT_PAST_EOF came.
+    struct sentinel {};
+
     class iterator {
     public:
         using value_type = Token;
@@ -312,9 +315,11 @@ public:
             return *this;
         }
         void operator++(int) { Advance(); }
-        friend bool operator==(const iterator& it, std::default_sentinel_t) noexcept {
-            return it.done_;
-        }
+        // All four, since C++17 derives none of them from the others.
+        friend bool operator==(const iterator& it, sentinel) noexcept { return it.done_; }
+        friend bool operator==(sentinel, const iterator& it) noexcept { return it.done_; }
+        friend bool operator!=(const iterator& it, sentinel) noexcept { return !it.done_; }
+        friend bool operator!=(sentinel, const iterator& it) noexcept { return !it.done_; }
 
     private:
         friend class TokenRange;
@@ -344,7 +349,7 @@ public:
     };
 
     iterator begin() const { return iterator(&line_, start_); }
-    std::default_sentinel_t end() const noexcept { return {}; }
+    sentinel end() const noexcept { return {}; }
 
 private:
     detail::CText line_;

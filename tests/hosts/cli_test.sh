@@ -1,9 +1,10 @@
 #!/bin/bash
 # The rivevare tool: what each command prints, its exit status and its
 # messages, bad arguments and unreadable files included.
-#   cli_test.sh RIVEVARE GROUP
+#   cli_test.sh RIVEVARE GROUP VERSION
 rivevare=$(realpath "$1")
 group=$2
+version=$3
 source "$(dirname "$0")/expect.sh"
 
 # expect_help COMMAND...: the command prints its help (beginning with its
@@ -39,7 +40,7 @@ usage_group() {
         "$rivevare" keywords
     expect 2 "" $'rivevare keywords: unknown subcommand \'frob\'\nTry \'rivevare keywords --help\'.' \
         "$rivevare" keywords frob
-    expect 0 "rivevare 1.0.0" "" "$rivevare" --version
+    expect 0 "rivevare $version" "" "$rivevare" --version
     expect_help "Usage: rivevare COMMAND [OPTION]... [ARGUMENT]..." "$rivevare" --help
     expect_help "Usage: rivevare COMMAND [OPTION]... [ARGUMENT]..." "$rivevare" help
     expect_help "Usage: rivevare keywords compile LIST.txt OUT.kw | dump FILE.kw" \
@@ -80,21 +81,40 @@ eval_group() {
         "$rivevare" eval --int
     expect 2 "" $'rivevare eval: unknown option \'--frob\'\nTry \'rivevare eval --help\'.' \
         "$rivevare" eval --frob=1 1
-    expect 2 "" $'rivevare eval: no expression given\nTry \'rivevare eval --help\'.' "$rivevare" eval
+    # Without an expression, one a line from the standard input; an empty
+    # line is the empty expression.
+    input=$'1+2\n\n1/0\nsqrt(16)\r\n' expect 1 $'3\n0\n4' "rivevare eval: 1/0: Divide by Zero (error 14)" \
+        "$rivevare" eval
+    # A line too long for any call is cut and dropped, not kept whole.
+    { head -c 1048577 /dev/zero | tr '\0' 1; printf '\n1+1\n'; } >"$work/long.txt"
+    expect 2 "2" "rivevare eval: line 1 of the standard input is longer than 1048576 bytes" \
+        sh -c '"$0" eval <"$1"' "$rivevare" "$work/long.txt"
 }
 
 test_group() {
+    # The status of test(1): 0 true, 1 false, 2 not tested.
     expect 0 "true" "" "$rivevare" test '1+1' '=' 2
-    expect 0 "false" "" "$rivevare" test 1 '<>' 1
+    expect 1 "false" "" "$rivevare" test 1 '<>' 1
     expect 0 "true" "" "$rivevare" test --int n=7 'n*n' '>' 40
-    expect 1 "" 'rivevare test: Invalid numeric expression operator "!=" (error -1)' \
+    expect 2 "" 'rivevare test: 1 != 1: Invalid numeric expression operator "!=" (error -1)' \
         "$rivevare" test 1 '!=' 1
-    expect 1 "" "rivevare test: Invalid test expression length (error -1)" "$rivevare" test '' = 1
-    expect 1 "" "rivevare test: Divide by Zero (error 14)" "$rivevare" test 1/0 '!=' 1
-    expect 1 "" "rivevare test: not tested: an expression of 256 characters or more, or an operator of 3 or more" \
+    expect 2 "" "rivevare test: = 1: Invalid test expression length (error -1)" "$rivevare" test '' = 1
+    expect 2 "" "rivevare test: 1/0 != 1: Divide by Zero (error 14)" "$rivevare" test 1/0 '!=' 1
+    expect 2 "" "rivevare test: not tested: an expression of 256 characters or more, or an operator of 3 or more" \
         "$rivevare" test 1 '<<=' 1
     expect 2 "" $'rivevare test: expected LEFT OP RIGHT\nTry \'rivevare test --help\'.' \
         "$rivevare" test 1 =
+
+    # Lines of the standard input split at the first run of = < > !; the
+    # status is the highest of the lines'.
+    input=$'1+1=2\n n * n >40 \n' expect 0 $'true\ntrue' "" "$rivevare" test --int n=7
+    input=$'1 < 2\n2 <= 1\n3 >= 3\n' expect 1 $'true\nfalse\ntrue' "" "$rivevare" test
+    input=$'1 != 1\n3\n2 > 1\n1 <> 2 = 3\n' expect 2 $'true' "$(cat <<'LINES'
+rivevare test: 1 != 1: Invalid numeric expression operator "!=" (error -1)
+rivevare test: '3': expected LEFT OP RIGHT
+rivevare test: 1 <> 2 = 3: Variable equates not supported (error 19)
+LINES
+)" "$rivevare" test
 }
 
 tokens_group() {
@@ -135,9 +155,12 @@ ROWS
         "$rivevare" tokens --keyword X=10 x
     expect 2 "" $'rivevare tokens: \'--keyword PRINT=abc\': expected NAME=TOKEN with a TOKEN from -32768 to 32767\nTry \'rivevare tokens --help\'.' \
         "$rivevare" tokens --keyword PRINT=abc x
+    expect 0 "    0      -3  NOT A TOKEN  P" \
+        "rivevare tokens: warning: the keyword P never matches: a word of one character is looked up only among the operator characters" \
+        "$rivevare" tokens --keyword P=100 --keyword PRINT=101 P
     expect 2 "" $'rivevare tokens: option \'--alpha\' takes no value\nTry \'rivevare tokens --help\'.' \
         "$rivevare" tokens --alpha=1 x
-    expect 1 "" "rivevare tokens: $work/none.kw: No such file or directory" \
+    expect 1 "" "rivevare tokens: $work/none.kw: cannot be opened: No such file or directory" \
         "$rivevare" tokens --keywords "$work/none.kw" x
     head -c 30 /dev/zero >"$work/short.kw"
     expect 1 "" "rivevare tokens: $work/short.kw: 30 bytes is not a whole number of 25-byte records" \
@@ -154,7 +177,8 @@ words_group() {
     expect 0 $'  1      0  alpha\n  2      7  beta=2' "" \
         "$rivevare" words --delimiters ', ' 'alpha, beta=2'
     expect 0 "" "" "$rivevare" words ''
-    expect 2 "" $'rivevare words: expected one LINE\nTry \'rivevare words --help\'.' "$rivevare" words a b
+    expect 0 $'  1      0  a\n\n  1      0  b' "" "$rivevare" words a b
+    input=$'x y\r\n\nz\n' expect 0 $'  1      0  x\n  2      2  y\n\n\n  1      0  z' "" "$rivevare" words
     expect 2 "" $'rivevare words: --delimiters needs at least one character\nTry \'rivevare words --help\'.' \
         "$rivevare" words --delimiters '' x
 }
@@ -188,6 +212,8 @@ LINES
         "$rivevare" keywords compile empty.txt empty.kw
     expect 1 "" "rivevare keywords compile: none.txt: cannot be read: No such file or directory" \
         "$rivevare" keywords compile none.txt out.kw
+    expect 1 "" "rivevare keywords compile: /dev/zero: longer than 1048576 bytes" \
+        timeout 10 "$rivevare" keywords compile /dev/zero out.kw
     expect 1 "" "rivevare keywords compile: no/such/dir.kw: could not be written" \
         "$rivevare" keywords compile basic.txt no/such/dir.kw
     expect 2 "" $'rivevare keywords compile: expected LIST.txt OUT.kw\nTry \'rivevare keywords compile --help\'.' \
@@ -202,31 +228,132 @@ LINES
     head -c 30 /dev/zero >short.kw
     expect 1 "" "rivevare keywords dump: short.kw: 30 bytes is not a whole number of 25-byte records" \
         "$rivevare" keywords dump short.kw
-    expect 1 "" "rivevare keywords dump: none.kw: cannot be read: No such file or directory" \
+    expect 1 "" "rivevare keywords dump: none.kw: cannot be opened: No such file or directory" \
         "$rivevare" keywords dump none.kw
-    expect 1 "" "rivevare keywords dump: .: cannot be read: Is a directory" \
-        "$rivevare" keywords dump .
-    expect 0 "" "" "$rivevare" keywords dump /dev/null
+
+    # "-" is the standard input or output.
+    expect_files 0 basic.kw /dev/null "$rivevare" keywords compile basic.txt -
+    input=$(cat basic.txt) expect_files 0 basic.kw /dev/null "$rivevare" keywords compile - -
+    expect 0 "    0     300  TOKEN        goto" "" \
+        sh -c '"$0" tokens --keywords - goto <basic.kw' "$rivevare"
+    expect 2 "" $'rivevare tokens: --keywords - reads the standard input: give the LINEs as arguments\nTry \'rivevare tokens --help\'.' \
+        "$rivevare" tokens --keywords -
+    expect 0 "$(cat <<'ROWS'
+  1  PRINT                100  0x0000  0x00000000
+  2  LET                  101  0x0000  0x00000000
+  3  GOTO                 300  0x0000  0x00000000
+ROWS
+)" "" sh -c '"$0" keywords dump - <basic.kw' "$rivevare"
+
+    # What LOADKEYWORDS refuses is refused by name, without waiting on a FIFO
+    # or reading a device without end; a read-only file is listed with a warning.
+    head -c $((257 * 25)) /dev/zero >257.kw
+    head -c $((256 * 25)) /dev/zero >256.kw
+    mkfifo fifo.kw
+    cp basic.kw readonly.kw
+    chmod 444 readonly.kw
+    local refused
+    for refused in \
+        ".|.: a directory, not a regular file" \
+        "fifo.kw|fifo.kw: a FIFO, not a regular file" \
+        "/dev/zero|/dev/zero: a character device, not a regular file" \
+        "/dev/null|/dev/null: a character device, not a regular file" \
+        "257.kw|257.kw: more than 256 records, the most a keyword table holds"; do
+        expect 1 "" "rivevare keywords dump: ${refused#*|}" timeout 10 "$rivevare" keywords dump "${refused%%|*}"
+        expect 1 "" "rivevare tokens: ${refused#*|}" timeout 10 "$rivevare" tokens --keywords "${refused%%|*}" x
+    done
+    expect 1 "" "rivevare keywords dump: standard input: more than 256 records, the most a keyword table holds" \
+        timeout 10 sh -c '"$0" keywords dump - </dev/zero' "$rivevare"
+    check "256 records are listed" test "$("$rivevare" keywords dump 256.kw | wc -l)" = 256
+    expect 1 "" "rivevare tokens: readonly.kw: nobody may write the file, and the library opens keyword files for reading and writing" \
+        "$rivevare" tokens --keywords readonly.kw x
+    run_case "$rivevare" keywords dump readonly.kw
+    check "a read-only file is listed with a warning" test "$status" = 0 -a "$(wc -l <"$work/out")" = 3 -a \
+        "$(cat "$work/err")" = "rivevare keywords dump: warning: readonly.kw: nobody may write the file, and the library opens keyword files for reading and writing"
 }
+
+# In a UTF-8 locale text crosses to the library's Windows-1252 and back;
+# in the C locale bytes pass unchanged.
+charset_group() {
+    local utf8="env LC_ALL=C.UTF-8 $rivevare" c="env LC_ALL=C $rivevare"
+    expect 1 "" "rivevare eval: é+1: Identifier is invalid for Variable or Function [é] (error 18)" \
+        $utf8 eval 'é+1'
+    expect 0 $'4\n3' "" $utf8 eval --real 'été=2' 'été*2' 'ÉTÉ+1'
+    expect 1 "" $'rivevare eval: \xe9+1: Identifier is invalid for Variable or Function [\xe9] (error 18)' \
+        $c eval $'\xe9+1'
+    expect 2 "" "rivevare eval: 'a→b': the character '→' (U+2192) has no Windows-1252 form, the character set of the library" \
+        $utf8 eval 'a→b'
+    input=$'1\n\xe9\n2\n' expect 2 $'1\n2' $'rivevare eval: \'\xe9\': the byte at place 1, \\xE9, is not UTF-8' \
+        $utf8 eval
+    expect 2 "" "rivevare test: '→': the character '→' (U+2192) has no Windows-1252 form, the character set of the library" \
+        $utf8 test 1 = '→'
+    expect 2 "" "rivevare eval: 'n→=1': the character '→' (U+2192) has no Windows-1252 form, the character set of the library" \
+        $utf8 eval '--int' 'n→=1' n
+    # Positions count the library's characters.
+    expect 0 "$(cat <<'ROWS'
+    0     100  TOKEN        écrire
+    7      -5  VARIABLE     ça
+    9      25  OPERATOR     ,
+   11     -10  STRING       £5
+ROWS
+)" "" $utf8 tokens --keyword ÉCRIRE=100 --int ça=1 'écrire ça, "£5"'
+    expect 0 $'  1      0  naïve\n  2      6  café' "" $utf8 words --delimiters ' ·' 'naïve·café'
+
+    cd "$work" || exit 1
+    printf 'écrire 100\nÜBER 101\n' >accents.txt
+    expect 0 "" "" $utf8 keywords compile accents.txt accents.kw
+    expect 0 $'  1  ÉCRIRE               100  0x0000  0x00000000\n  2  ÜBER                 101  0x0000  0x00000000' "" \
+        $utf8 keywords dump accents.kw
+    expect 0 $'  1  \\xC9CRIRE            100  0x0000  0x00000000\n  2  \\xDCBER              101  0x0000  0x00000000' "" \
+        $c keywords dump accents.kw
+    printf 'A→ 100\nB 101\n' >arrow.txt
+    expect 2 "" "rivevare keywords compile: arrow.txt:1: the character '→' (U+2192) has no Windows-1252 form, the character set of the library" \
+        $utf8 keywords compile arrow.txt arrow.kw
+}
+
+# A session on a terminal: script(1) runs the command on a pty, say types
+# into it and await reads what it shows.
+pty_start() {
+    coproc PTY { exec script -qfec "$1" /dev/null; }
+    pty_pid=$PTY_PID  # bash unsets PTY_PID when the session ends
+    shown=""
+}
+# await TEXT: reads until TEXT is shown; what came before it is left in
+# $before, and what is read next starts after it.
+await() {
+    local c
+    while [[ "$shown" != *"$1"* ]]; do
+        IFS= read -r -d '' -t 10 -N 1 c <&"${PTY[0]}" || {
+            echo "    timed out waiting for '$1' after: $(printf '%q' "$shown")"
+            return 1
+        }
+        shown+=$c
+    done
+    before=${shown%%"$1"*}
+    shown=${shown#*"$1"}
+}
+say() { printf '%b' "$1" >&"${PTY[1]}"; }
 
 repl_group() {
     input=$'1+2\nlet x = 2.5\nx*2\nLET y = x + 1\n:vars\n1/0\nlet sin = 1\nlet = 3\nlet z =\nlet 1a = 2\nfoo\n\n:bogus\n:quit\n3\n' \
-        expect 0 "$(cat <<'LINES'
+        expect 1 "$(cat <<'LINES'
 3
 X = 2.5
 5
 Y = 3.5
 X = 2.5
 Y = 3.5
-error 14: Divide by Zero
-error: sin is a built-in function
-error: expected let NAME = EXPR, with a NAME of letters, digits and underscores
-error: expected an expression after '='
-error: expected let NAME = EXPR, with a NAME of letters, digits and underscores
-error 18: Identifier is invalid for Variable or Function [FOO]
-unknown command :bogus; :help lists the forms
 LINES
-)" "" "$rivevare" repl
+)" "$(cat <<'LINES'
+rivevare repl: 1/0: Divide by Zero (error 14)
+rivevare repl: sin is a built-in function
+rivevare repl: expected let NAME = EXPR, with a NAME of letters, digits and underscores
+rivevare repl: expected an expression after '='
+rivevare repl: expected let NAME = EXPR, with a NAME of letters, digits and underscores
+rivevare repl: foo: Identifier is invalid for Variable or Function [FOO] (error 18)
+rivevare repl: unknown command :bogus; :help lists the forms
+LINES
+)" "$rivevare" repl
     input=$':vars\n:help\n' expect 0 "$(cat <<'LINES'
 no variables
 let NAME = EXPR   stores the value of EXPR in the real variable NAME
@@ -236,18 +363,31 @@ EXPR              prints the value of EXPR, or its error
 :quit             ends, as does the end of the input
 LINES
 )" "" "$rivevare" repl
+    input=$'1/0\n2\n' expect 1 "2" "rivevare repl: 1/0: Divide by Zero (error 14)" "$rivevare" repl
     expect 2 "" $'rivevare repl: takes no arguments\nTry \'rivevare repl --help\'.' "$rivevare" repl x
 
-    # On a terminal (script(1) gives it one) lines are edited: the up arrow
-    # brings back the last line, which is evaluated again.
-    if command -v script >/dev/null; then
-        local transcript
-        transcript=$(printf '1+2\n\033[A\n:quit\n' |
-            timeout 60 script -qec "$rivevare repl" /dev/null | tr -d '\r')
-        check "line editing" test "$(grep -c '^3$' <<<"$transcript")" = 2 -a \
-            "$(grep -c '^rivevare 1.0.0 calculator' <<<"$transcript")" = 1 ||
-            printf '%s\n' "$transcript" | sed 's/^/    /'
-    fi
+    command -v script >/dev/null || return 0
+    # On a terminal lines are edited: the up arrow brings back the last line,
+    # which is evaluated again.
+    local transcript
+    transcript=$(printf '1+2\n\033[A\n:quit\n' |
+        timeout 60 script -qec "$rivevare repl" /dev/null | tr -d '\r' | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g')
+    check "line editing" test "$(grep -c '^3$' <<<"$transcript")" = 2 -a \
+        "$(grep -c "^rivevare $version calculator" <<<"$transcript")" = 1 ||
+        printf '%s\n' "$transcript" | sed 's/^/    /'
+
+    # Ctrl-C cancels the line being typed, also an empty one, and the session
+    # goes on; an error does not change the status; Ctrl-D ends it.
+    pty_start "$rivevare repl"
+    local session_ok=yes
+    await "> " && say '4*5' && await '4*5' && say '\003' && await "> " &&
+        say '\003' && await "> " && say '6+1\r' && await "> " && [[ "$before" == *7$'\r\n'* && "$before" != *225* ]] &&
+        say '1/0\r' && await "Divide by Zero" && await "> " && say '\004' || session_ok=no
+    [ "$session_ok" = yes ] || kill "$pty_pid" 2>/dev/null
+    wait "$pty_pid"
+    local session_status=$?
+    check "Ctrl-C cancels the line, Ctrl-D ends with status 0 (got $session_ok, $session_status)" \
+        test "$session_ok" = yes -a "$session_status" = 0
 }
 
 "${group}_group"

@@ -6,6 +6,7 @@
 #include <rivevare/rivevare.hpp>
 
 #include "help.h"
+#include "terminal_text.h"
 
 namespace rivevare::cli {
 namespace {
@@ -16,9 +17,11 @@ const OptionDef* FindOption(std::span<const OptionDef> options, std::string_view
     return nullptr;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 }  // namespace
+
+// Appended rather than "'" + text: GCC 12 warns falsely (-Wrestrict) on the
+// insertion that operator+ does when the left side is a literal.
+std::string Quoted(std::string_view text) { return std::string("'").append(text).append("'"); }
 
 std::optional<ParsedArgs> ParseArgs(const Invocation& invocation, std::span<const OptionDef> options) {
     ParsedArgs parsed;
@@ -129,7 +132,9 @@ std::optional<int> AddVariableOptions(std::string_view command, const ParsedArgs
     }
     for (const auto& [option, value] : parsed.options) {
         if (option != kIntOption.name && option != kRealOption.name) continue;
-        auto [name, text] = *SplitAssignment(value);
+        std::optional<std::string> assignment = LibraryText(command, value);
+        if (!assignment) return kUsage;
+        auto [name, text] = *SplitAssignment(*assignment);
         int16_t type = option == kIntOption.name ? var_type::integer : var_type::real;
         int16_t code = add_variable(name, type, text);
         if (code < 0) {
@@ -142,8 +147,20 @@ std::optional<int> AddVariableOptions(std::string_view command, const ParsedArgs
     return std::nullopt;
 }
 
-std::string ErrorWithCode(std::string_view message, int16_t code) {
-    return std::string(message) + " (error " + std::to_string(code) + ")";
+std::optional<std::string> LibraryText(std::string_view command, std::string_view text) {
+    std::string problem;
+    std::optional<std::string> converted = ToLibrary(text, problem);
+    if (!converted) Report(command, Quoted(text) + ": " + problem);
+    return converted;
+}
+
+void PrintLine(std::string_view text) { std::printf("%s\n", ToTerminal(text).c_str()); }
+
+void ReportEvaluationError(std::string_view command, std::string_view expression,
+                           std::string_view message, int16_t code) {
+    std::string report = expression.empty() ? std::string() : std::string(expression) + ": ";
+    report += std::string(message) + " (error " + std::to_string(code) + ")";
+    Report(command, ToTerminal(report));
 }
 
 }  // namespace rivevare::cli

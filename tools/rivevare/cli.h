@@ -14,7 +14,7 @@ namespace rivevare::cli {
 
 constexpr int kSuccess = 0;
 constexpr int kFailed = 1;  // an evaluation, comparison, lookup or file failed
-constexpr int kUsage = 2;   // the command line cannot be used
+constexpr int kUsage = 2;   // the command line or an input text cannot be used
 
 // A command as invoked: its name for messages ("eval", "keywords dump") and
 // the arguments after it.
@@ -42,10 +42,14 @@ std::optional<ParsedArgs> ParseArgs(const Invocation& invocation, std::span<cons
 
 // Prints "rivevare COMMAND: message" and the hint to --help; gives kUsage.
 int UsageError(std::string_view command, std::string_view message);
-// Prints "rivevare COMMAND: message" on the standard error.
+// Prints "rivevare COMMAND: message" on the standard error; the message is
+// terminal text (see terminal_text.h).
 void Report(std::string_view command, std::string_view message);
 // Prints the command's --help text; gives kSuccess.
 int ShowHelp(std::string_view command);
+
+// The text in single quotes, for messages.
+std::string Quoted(std::string_view text);
 
 // NAME=VALUE split at the first '='; nullopt when there is none or NAME is empty.
 std::optional<std::pair<std::string_view, std::string_view>> SplitAssignment(std::string_view text);
@@ -63,7 +67,18 @@ std::optional<int> AddVariableOptions(std::string_view command, const ParsedArgs
 constexpr OptionDef kIntOption{"--int", true};
 constexpr OptionDef kRealOption{"--real", true};
 
-// "message (error code)" for an evaluation error.
-std::string ErrorWithCode(std::string_view message, int16_t code);
+// Terminal text as the library takes it; when it cannot be converted, the
+// reason is reported and nullopt given (a usage error).
+std::optional<std::string> LibraryText(std::string_view command, std::string_view text);
+
+// Prints library text on the standard output, with a line end.
+void PrintLine(std::string_view text);
+
+// Reports a failed evaluation on the standard error: "rivevare COMMAND:
+// EXPRESSION: MESSAGE (error CODE)", the expression left out when empty.  The
+// texts are library text.  Every evaluation error of eval, test and repl is
+// printed here.
+void ReportEvaluationError(std::string_view command, std::string_view expression,
+                           std::string_view message, int16_t code);
 
 }  // namespace rivevare::cli

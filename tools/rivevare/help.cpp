@@ -28,9 +28,12 @@ constexpr OptionHelp kTokensOptions[] = {
     {"--keywords FILE.kw",
      "loads the keyword table from a keyword file (LOADKEYWORDS) before any --keyword is added; "
      "the library opens the file for reading and writing and takes names of at most 79 "
-     "characters"},
+     "characters; what is not a regular file is refused, as in keywords dump; - reads the "
+     "records from the standard input, and the LINEs are then given as arguments"},
     {"--keyword NAME=TOKEN",
-     "adds a keyword with ADDKEYWORD; TOKEN is a number of 32 or more; may be repeated"},
+     "adds a keyword with ADDKEYWORD; TOKEN is a number of 32 or more; may be repeated. A "
+     "keyword of one character draws a warning: a word of one character is looked up only "
+     "among the operator characters, so it never matches"},
     {"--int NAME=VALUE", "adds an integer variable, so that NAME is classified as VARIABLE"},
     {"--real NAME=VALUE", "adds a real variable, so that NAME is classified as VARIABLE"},
     {"--alpha",
@@ -56,18 +59,24 @@ constexpr CommandHelp kTool{
     "meant for people who write hosts: what it prints is what the library's calls give.\n"
     "\n"
     "Every command works on a script object of its own, created when the command starts. "
-    "'rivevare COMMAND --help' describes a command.",
+    "eval, test, tokens and words work on the items given on the command line or, without "
+    "any, on the lines of the standard input, one item a line, as they come (a line longer "
+    "than 1 MiB is an error). Where a file is "
+    "named, - stands for the standard input or output. 'rivevare COMMAND --help' describes "
+    "a command.",
     kToolOptions,
 };
 
 constexpr CommandHelp kCommands[] = {
     {"eval",
-     "[--int NAME=VALUE]... [--real NAME=VALUE]... EXPR...",
+     "[--int NAME=VALUE]... [--real NAME=VALUE]... [EXPR]...",
      "evaluate numeric expressions",
      "Evaluates each EXPR with EVALEXPRESSION and prints its value on a line of its own, with "
-     "at most eight decimals and without trailing zeros. An expression that fails is reported "
-     "on the standard error with its error message and code, and the expressions after it are "
-     "still evaluated:\n"
+     "at most eight decimals and without trailing zeros. Without an EXPR every line of the "
+     "standard input is an expression (an empty line is the empty expression, which gives "
+     "0). An expression that fails is reported on the standard error with its error message "
+     "and code, and the expressions after it are still evaluated; the exit status is then "
+     "1:\n"
      "\n"
      "    $ rivevare eval '2.5*2' '1/0' 'sqrt(16)'\n"
      "    5\n"
@@ -79,16 +88,24 @@ constexpr CommandHelp kCommands[] = {
      "a single minus sign, such as -2*3, is an expression; -- ends the options.",
      kVariableOptions},
     {"test",
-     "[--int NAME=VALUE]... [--real NAME=VALUE]... LEFT OP RIGHT",
+     "[--int NAME=VALUE]... [--real NAME=VALUE]... [LEFT OP RIGHT]",
      "compare the values of two expressions",
      "Compares the values of the expressions LEFT and RIGHT with TESTNUMEXPR and prints true "
-     "or false. OP is one of = < > <= >= <> (quoted for the shell). When the comparison is "
-     "not made, the reason that EVALERRORSTRING gives is reported on the standard error with "
-     "its code, and the exit status is 1: an expression that fails, an empty text, or an "
-     "operator that is not one of the six.\n"
+     "or false; as with test(1), the exit status is 0 when the comparison holds, 1 when it "
+     "does not and 2 when it was not made. OP is one of = < > <= >= <> (quoted for the "
+     "shell). When the comparison is not made, the reason that EVALERRORSTRING gives is "
+     "reported on the standard error with its code: an expression that fails, an empty text, "
+     "or an operator that is not one of the six.\n"
      "\n"
      "    $ rivevare test --int n=7 'n*n' '>' 40\n"
-     "    true",
+     "    true\n"
+     "\n"
+     "Without LEFT OP RIGHT every line of the standard input is a comparison, split at the "
+     "first run of the characters = < > ! (which no expression can use): LEFT is what comes "
+     "before it, OP the run and RIGHT the rest, each without the blanks around it, so that "
+     "'n * n >= 40' is read as LEFT 'n * n', OP '>=' and RIGHT '40'. A line without any of "
+     "the four characters is an error. The exit status is then the highest of the lines': 0 "
+     "when every comparison held, 1 when one did not, 2 when one was not made.",
      kVariableOptions},
     {"tokens",
      "[--keywords FILE.kw] [--keyword NAME=TOKEN]... [--int NAME=VALUE]... "
@@ -97,7 +114,9 @@ constexpr CommandHelp kCommands[] = {
      "Walks each LINE with NEXTTOKEN from position 0 and prints a row for every token: the "
      "position at which it starts (counted from 0), its code, the name of the code's class and "
      "the token's text (for a quoted string, its content). Without a LINE the lines of the "
-     "standard input are taken. An empty line separates the rows of one line from the next.\n"
+     "standard input are taken. An empty line separates the rows of one line from the next. "
+     "Positions count characters of Windows-1252, the library's character set, one byte "
+     "each.\n"
      "\n"
      "    $ rivevare tokens --keyword LET=101 --int X=0 'LET X = SQRT(2)'\n"
      "        0     101  TOKEN        LET\n"
@@ -113,11 +132,13 @@ constexpr CommandHelp kCommands[] = {
      "the exit status is 1.",
      kTokensOptions},
     {"words",
-     "[--delimiters CHARS] LINE",
-     "show the words of a line",
-     "Takes LINE apart with PARSESTR and prints a row for every word: its number (from 1), the "
-     "position at which it starts (from 0) and the word. Only the delimiter characters "
-     "separate words here: operator characters are part of a word, unlike with tokens.\n"
+     "[--delimiters CHARS] [LINE]...",
+     "show the words of lines",
+     "Takes each LINE apart with PARSESTR and prints a row for every word: its number (from "
+     "1), the position at which it starts (from 0) and the word. Without a LINE the lines of "
+     "the standard input are taken; an empty line separates the rows of one line from the "
+     "next. Only the delimiter characters separate words here: operator characters are part "
+     "of a word, unlike with tokens.\n"
      "\n"
      "    $ rivevare words --delimiters ', ' 'alpha, beta=2'\n"
      "      1      0  alpha\n"
@@ -126,12 +147,14 @@ constexpr CommandHelp kCommands[] = {
     {"keywords compile",
      "LIST.txt OUT.kw",
      "compile a keyword list into a keyword file",
-     "Reads LIST.txt, which holds one keyword a line written as NAME TOKEN (blank lines and "
+     "Reads LIST.txt (- for the standard input), which holds one keyword a line written as "
+     "NAME TOKEN (blank lines and "
      "lines that begin with # are skipped), adds the keywords with ADDKEYWORD in the order of "
-     "the list and writes the table to OUT.kw with SAVEKEYWORDS, 25 bytes a keyword. Names are "
+     "the list and writes the table to OUT.kw (- for the standard output) with SAVEKEYWORDS, "
+     "25 bytes a keyword. Names are "
      "stored upper-cased; tokens are numbers of 32 or more. Every line that is refused is "
      "reported as LIST.txt:LINE: with the reason and the library's code, and then no file is "
-     "written. The library takes file names of at most 79 characters.\n"
+     "written. A list longer than 1 MiB is refused. The library takes file names of at most 79 characters.\n"
      "\n"
      "    # keywords of a small BASIC\n"
      "    PRINT 100\n"
@@ -143,8 +166,13 @@ constexpr CommandHelp kCommands[] = {
      "Prints every 25-byte record of FILE.kw: its number (from 1), the name as LOADKEYWORDS "
      "loads it (at most 16 characters; bytes other than printable ASCII written as \\xHH), the "
      "token, and in hexadecimal the two fields that the library carries unchanged, ExtraWord "
-     "and ExtraLong. The file is read directly, not through the library. A file whose length "
-     "is not a multiple of 25 is refused.\n"
+     "and ExtraLong. The file is read directly, not through the library; - reads it from "
+     "the standard input. What LOADKEYWORDS would refuse is refused with the reason and the "
+     "exit status 1: a file that cannot be opened, more than 256 records, a length that is not "
+     "a multiple of 25 bytes, and also whatever is not a regular file (a FIFO, a device, a "
+     "directory); opening never waits, and at most 257 records are read. A file that nobody "
+     "may write, which LOADKEYWORDS refuses as it opens keyword files for reading and "
+     "writing, is listed with a warning.\n"
      "\n"
      "    $ rivevare keywords dump basic.kw\n"
      "      1  PRINT                100  0x0000  0x00000000\n"
@@ -163,7 +191,10 @@ constexpr CommandHelp kCommands[] = {
      "    :quit             ends, as does the end of the input\n"
      "\n"
      "On a terminal the line can be edited and earlier lines are recalled with the arrow keys; "
-     "from a pipe or a file the lines are read plainly, without a prompt.",
+     "Ctrl-C cancels the line being typed and Ctrl-D on an empty line ends the session. From "
+     "a pipe or a file the lines are read plainly, without a prompt. Errors are reported on "
+     "the standard error; when the lines came from a pipe or a file, the exit status is 1 "
+     "after any error.",
      kHelpOnly},
 };
 
@@ -240,13 +271,27 @@ void PrintHelp(std::ostream& out, const CommandHelp& help) {
     if (help.name.empty()) {
         out << "\nExit status:\n";
         WriteWrapped(out, ExitStatusHelp(), "  ", "  ", kWidth);
+        out << "\nCharacter set:\n";
+        WriteWrapped(out, CharacterSetHelp(), "  ", "  ", kWidth);
     }
 }
 
 std::string_view ExitStatusHelp() {
-    return "0 when the command did its work (a comparison that is false included), 1 when an "
-           "evaluation, a comparison, a lookup or a file failed, 2 when the command line "
-           "cannot be used: an unknown command or option, a missing or malformed argument.";
+    return "0 when the command did its work, 1 when an evaluation, a lookup or a file failed, "
+           "2 when the command line or an input text cannot be used: an unknown command or "
+           "option, a missing or malformed argument, a text with a character that has no "
+           "Windows-1252 form. test has the statuses of test(1): 0 true, 1 false, 2 not "
+           "tested. Of several items the highest status counts.";
+}
+
+std::string_view CharacterSetHelp() {
+    return "The library works in Windows-1252. In a locale whose character set is UTF-8 (as "
+           "LC_ALL, LC_CTYPE or LANG choose it) rivevare converts with iconv: arguments, "
+           "lines of the standard input and keyword lists from UTF-8 to Windows-1252, and "
+           "what it prints back to UTF-8, so that an accented letter of an expression shows as "
+           "itself in the error message. A character that has no Windows-1252 form (an arrow, "
+           "U+2192, say) and bytes that are not UTF-8 are an error with the exit status 2. File names are never "
+           "converted. In any other locale, C included, bytes pass unchanged both ways.";
 }
 
 }  // namespace rivevare::cli

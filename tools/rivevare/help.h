@@ -29,6 +29,7 @@ const CommandHelp& ToolHelp();
 std::span<const CommandHelp> CommandHelps();
 const CommandHelp* FindHelp(std::string_view name);
 std::string_view ExitStatusHelp();
+std::string_view CharacterSetHelp();
 // A summary as a sentence of its own: capitalised, with a full stop.
 std::string Sentence(std::string_view summary);
 

@@ -1,4 +1,5 @@
 // rivevare keywords compile and rivevare keywords dump.
+#include <algorithm>
 #include <cstdio>
 #include <rivevare/rivevare.hpp>
 #include <sstream>
@@ -7,11 +8,15 @@
 
 #include "commands.h"
 #include "keyword_files.h"
+#include "terminal_text.h"
 
 namespace rivevare::cli {
 namespace {
 
 constexpr std::size_t kNameLength = 16;
+// Far more than a list of 256 keywords with its comments takes, so that a
+// device without end is refused soon.
+constexpr std::size_t kMaxListSize = 1 << 20;
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -39,19 +44,29 @@ std::string AddListLine(std::string_view line) {
            std::to_string(code) + ")";
 }
 
-// A keyword name for a row: printable ASCII as it is, other bytes as \xHH.
-std::string Printable(std::string_view name) {
-    std::string out;
+std::string Escaped(unsigned char c) {
+    char escape[5];
+    std::snprintf(escape, sizeof escape, "\\x%02X", c);
+    return escape;
+}
+
+// A keyword name for a row, as terminal text filling the name's column:
+// printable characters as they are, other bytes as \xHH.  Characters beyond
+// ASCII are shown where the terminal's text is converted.
+std::string NameColumn(std::string_view name) {
+    std::string column;
+    std::size_t width = 0;
     for (unsigned char c : name) {
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02X", c);
-            out += escape;
-        }
+        std::string shown;
+        if (c >= 0x20 && c < 0x7F && c != '\\')
+            shown = std::string(1, static_cast<char>(c));
+        else if (c >= 0x80 && ConvertsText())
+            shown = ToTerminal(std::string(1, static_cast<char>(c)));
+        if (shown.empty() || shown.front() == '\\') shown = Escaped(c);
+        width += shown.front() == '\\' ? shown.size() : 1;
+        column += shown;
     }
-    return out;
+    return column + std::string(kNameLength - std::min(width, kNameLength), ' ');
 }
 
 unsigned Little(const unsigned char* bytes, int count) {
@@ -69,27 +84,30 @@ int RunKeywordsCompile(const Invocation& invocation) {
     if (parsed->operands.size() != 2)
         return UsageError(invocation.command, "expected LIST.txt OUT.kw");
 
-    std::string list_path(parsed->operands[0]);
+    std::string_view list_path = parsed->operands[0];
     std::string list;
-    if (std::optional<std::string> problem = ReadWholeFile(list_path, list)) {
+    if (std::optional<std::string> problem = ReadFile(list_path, kMaxListSize, list)) {
         Report(invocation.command, *problem);
         return kFailed;
     }
     ScriptObject object;
-    bool refused = false;
+    int status = kSuccess;
     std::istringstream lines(list);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string problem = AddListLine(line);
+        std::string where = std::string(list_path) + ":" + std::to_string(number) + ": ";
+        std::string problem;
+        std::optional<std::string> text = ToLibrary(line, problem);
+        if (text) problem = ToTerminal(AddListLine(*text));
         if (problem.empty()) continue;
-        Report(invocation.command, list_path + ":" + std::to_string(number) + ": " + problem);
-        refused = true;
+        Report(invocation.command, where + problem);
+        status = std::max(status, text ? kFailed : kUsage);
     }
-    if (refused) return kFailed;
+    if (status != kSuccess) return status;
     if (keyword_count() == 0) {
-        Report(invocation.command, list_path + ": no keywords, nothing written");
+        Report(invocation.command, std::string(list_path) + ": no keywords, nothing written");
         return kFailed;
     }
     if (std::optional<std::string> problem = SaveKeywordFile(parsed->operands[1])) {
@@ -105,22 +123,20 @@ int RunKeywordsDump(const Invocation& invocation) {
     if (parsed->help) return ShowHelp(invocation.command);
     if (parsed->operands.size() != 1) return UsageError(invocation.command, "expected FILE.kw");
 
-    std::string path(parsed->operands[0]);
+    std::string_view path = parsed->operands[0];
     std::string bytes;
-    if (std::optional<std::string> problem = ReadWholeFile(path, bytes)) {
+    if (std::optional<std::string> problem = ReadKeywordRecords(path, bytes)) {
         Report(invocation.command, *problem);
         return kFailed;
     }
-    if (bytes.size() % kKeywordRecordSize != 0) {
-        Report(invocation.command, path + ": " + std::to_string(bytes.size()) +
-                                       " bytes is not a whole number of 25-byte records");
-        return kFailed;
-    }
+    if (path != "-")
+        if (std::optional<std::string> refusal = WriteRefusal(path))
+            Report(invocation.command, "warning: " + *refusal);
     for (std::size_t offset = 0; offset < bytes.size(); offset += kKeywordRecordSize) {
         const auto* record = reinterpret_cast<const unsigned char*>(bytes.data() + offset);
         std::size_t length = std::min<std::size_t>(record[0], kNameLength);
-        std::string name = Printable(std::string_view(bytes).substr(offset + 1, length));
-        std::printf("%3zu  %-16s  %6d  0x%04X  0x%08X\n", offset / kKeywordRecordSize + 1,
+        std::string name = NameColumn(std::string_view(bytes).substr(offset + 1, length));
+        std::printf("%3zu  %s  %6d  0x%04X  0x%08X\n", offset / kKeywordRecordSize + 1,
                     name.c_str(), static_cast<int16_t>(Little(record + 17, 2)),
                     Little(record + 19, 2), Little(record + 21, 4));
     }

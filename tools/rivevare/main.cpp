@@ -1,10 +1,12 @@
 // rivevare: the calls of librivevare from the command line.
 #include <cstdio>
+#include <rivevare/rivevare.h>
 #include <string_view>
 #include <vector>
 
 #include "commands.h"
 #include "help.h"
+#include "terminal_text.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ int Run(std::span<const std::string_view> args) {
     std::string_view first = args[0];
     if (IsHelp(first)) return ShowHelp("");
     if (first == "--version") {
-        std::printf("rivevare %s\n", std::string(Version()).c_str());
+        std::printf("rivevare %s\n", rv_version());
         return kSuccess;
     }
     if (first == "help") {
@@ -58,6 +60,7 @@ int Run(std::span<const std::string_view> args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetUpTerminalText();
     std::vector<std::string_view> args(argv + 1, argv + argc);
     return Run(args);
 }

@@ -96,6 +96,7 @@ int main() {
     std::cout << ".SH COMMANDS\n";
     for (const CommandHelp& help : rivevare::cli::CommandHelps()) WriteCommand(help);
     std::cout << ".SH EXIT STATUS\n" << Roff(rivevare::cli::ExitStatusHelp()) << '\n';
+    std::cout << ".SH CHARACTER SET\n" << Roff(rivevare::cli::CharacterSetHelp()) << '\n';
     std::cout << ".SH SEE ALSO\nThe header\n.I rivevare/rivevare.h\n"
                  "documents every call of the library.\n";
     return 0;

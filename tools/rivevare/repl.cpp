@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "help.h"
 #include "line_reader.h"
+#include "terminal_text.h"
 
 namespace rivevare::cli {
 namespace {
@@ -64,22 +65,39 @@ std::optional<Assignment> ParseAssignment(const std::string& line) {
     return Assignment{Upper(name.text), expression, {}};
 }
 
-void PrintError(const Evaluation& result) {
-    std::printf("error %d: %s\n", result.code, result.message.c_str());
+constexpr std::string_view kCommand = "repl";
+
+// What answering a line came to.
+enum class Answer { given, failed, quit };
+
+// The value of an expression as text; nullopt when it failed, reported.
+std::optional<std::string> ValueOf(const std::string& expression) {
+    Evaluation result = evaluate(expression);
+    if (result.ok()) return result.value;
+    ReportEvaluationError(kCommand, expression, result.message, result.code);
+    return std::nullopt;
 }
 
-void Assign(const Assignment& assignment) {
-    Evaluation result = evaluate(assignment.expression);
-    if (!result.ok()) return PrintError(result);
+Answer Evaluate(const std::string& expression) {
+    std::optional<std::string> value = ValueOf(expression);
+    if (!value) return Answer::failed;
+    PrintLine(*value);
+    return Answer::given;
+}
+
+Answer Assign(const Assignment& assignment) {
+    std::optional<std::string> value = ValueOf(assignment.expression);
+    if (!value) return Answer::failed;
     bool known = get_variable(assignment.name).type >= 0;
-    int16_t code = known ? set_variable(assignment.name, result.value)
-                         : add_variable(assignment.name, var_type::real, result.value);
+    int16_t code = known ? set_variable(assignment.name, *value)
+                         : add_variable(assignment.name, var_type::real, *value);
     if (code < 0) {
-        std::printf("error: %s: %s (code %d)\n", assignment.name.c_str(),
-                    std::string(VariableRefusal(code)).c_str(), code);
-        return;
+        Report(kCommand, ToTerminal(assignment.name) + ": " + std::string(VariableRefusal(code)) +
+                             " (code " + std::to_string(code) + ")");
+        return Answer::failed;
     }
-    std::printf("%s = %s\n", assignment.name.c_str(), get_variable(assignment.name).text.c_str());
+    PrintLine(assignment.name + " = " + get_variable(assignment.name).text);
+    return Answer::given;
 }
 
 void ListVariables() {
@@ -87,33 +105,32 @@ void ListVariables() {
     if (count == 0) std::printf("no variables\n");
     for (int16_t place = 1; place <= count; ++place) {
         std::string name = peek_variable(place).text;
-        std::printf("%s = %s\n", name.c_str(), get_variable(name).text.c_str());
+        PrintLine(name + " = " + get_variable(name).text);
     }
 }
 
-// Answers one line; false when the session ends.
-bool Answer(const std::string& line) {
-    if (line.find_first_not_of(" \t") == std::string::npos) return true;
-    if (line == ":quit" || line == ":q") return false;
+Answer AnswerLine(const std::string& line) {
+    if (line.find_first_not_of(" \t") == std::string::npos) return Answer::given;
+    if (line == ":quit" || line == ":q") return Answer::quit;
     if (line == ":vars") {
         ListVariables();
-    } else if (line == ":help") {
-        std::fputs(std::string(kForms).c_str(), stdout);
-    } else if (line.front() == ':') {
-        std::printf("unknown command %s; :help lists the forms\n", line.c_str());
-    } else if (std::optional<Assignment> assignment = ParseAssignment(line)) {
-        if (assignment->problem.empty())
-            Assign(*assignment);
-        else
-            std::printf("error: %s\n", assignment->problem.c_str());
-    } else {
-        Evaluation result = evaluate(line);
-        if (result.ok())
-            std::printf("%s\n", result.value.c_str());
-        else
-            PrintError(result);
+        return Answer::given;
     }
-    return true;
+    if (line == ":help") {
+        std::fputs(std::string(kForms).c_str(), stdout);
+        return Answer::given;
+    }
+    if (line.front() == ':') {
+        Report(kCommand, "unknown command " + ToTerminal(line) + "; :help lists the forms");
+        return Answer::failed;
+    }
+    std::optional<Assignment> assignment = ParseAssignment(line);
+    if (!assignment) return Evaluate(line);
+    if (!assignment->problem.empty()) {
+        Report(kCommand, ToTerminal(assignment->problem));
+        return Answer::failed;
+    }
+    return Assign(*assignment);
 }
 
 }  // namespace
@@ -131,13 +148,22 @@ int RunRepl(const Invocation& invocation) {
     }
     LineReader reader("> ");
     if (reader.interactive())
-        std::printf("rivevare %s calculator; :help lists the forms\n",
-                    std::string(Version()).c_str());
-    while (std::optional<std::string> line = reader.Next()) {
-        if (!Answer(*line)) break;
+        std::printf("rivevare %s calculator; :help lists the forms\n", rv_version());
+    bool failed = false;
+    for (;;) {
+        std::optional<std::string> line = reader.Next();
+        if (!line) {
+            if (reader.interactive()) std::printf("\n");  // after the prompt that Ctrl-D ended
+            break;
+        }
+        std::optional<std::string> text = LibraryText(kCommand, *line);
+        Answer answer = text ? AnswerLine(*text) : Answer::failed;
         std::fflush(stdout);
+        if (answer == Answer::quit) break;
+        failed = failed || answer == Answer::failed;
     }
-    return kSuccess;
+    // On a terminal every error was seen as it came.
+    return failed && !reader.interactive() ? kFailed : kSuccess;
 }
 
 }  // namespace rivevare::cli

@@ -1,13 +1,13 @@
 // rivevare tokens: the rows of NEXTTOKEN for each line.
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
 #include <rivevare/rivevare.hpp>
 #include <string>
-#include <vector>
 
 #include "commands.h"
+#include "items.h"
 #include "keyword_files.h"
+#include "terminal_text.h"
 
 namespace rivevare::cli {
 namespace {
@@ -36,7 +36,7 @@ bool PrintTokens(std::string_view line, std::string_view delimiters) {
         std::string name = code_string(token.code);
         if (!token.text.empty()) name.resize(std::max(name.size(), kClassWidth), ' ');
         std::printf("%5d  %6d  %s%s%s\n", StartOf(line, before, delimiters), token.code,
-                    name.c_str(), token.text.empty() ? "" : "  ", token.text.c_str());
+                    name.c_str(), token.text.empty() ? "" : "  ", ToTerminal(token.text).c_str());
         if (token.code == NT_NO_KEYWORDS) return false;
         before = token.pos;
     }
@@ -60,7 +60,9 @@ std::optional<int> DefineKeywords(std::string_view command, const ParsedArgs& pa
     }
     for (const auto& [option, value] : parsed.options) {
         if (option != "--keyword") continue;
-        auto [name, token] = *SplitAssignment(value);
+        std::optional<std::string> keyword = LibraryText(command, value);
+        if (!keyword) return kUsage;
+        auto [name, token] = *SplitAssignment(*keyword);
         int16_t code = add_keyword(name, *ParseInt16(token));
         if (code < 0) {
             Report(command, "--keyword " + std::string(value) + ": " +
@@ -72,14 +74,16 @@ std::optional<int> DefineKeywords(std::string_view command, const ParsedArgs& pa
     return std::nullopt;
 }
 
-std::vector<std::string> InputLines(const ParsedArgs& parsed) {
-    std::vector<std::string> lines(parsed.operands.begin(), parsed.operands.end());
-    if (!lines.empty()) return lines;
-    for (std::string line; std::getline(std::cin, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+// A word of one character is looked up only among the operator characters,
+// so a keyword of one character is never found.
+void WarnOfShortKeywords(std::string_view command) {
+    for (int16_t n = 1; n <= keyword_count(); ++n) {
+        std::string name = keyword(n);
+        if (name.size() == 1)
+            Report(command, "warning: the keyword " + ToTerminal(name) +
+                                " never matches: a word of one character is looked up only "
+                                "among the operator characters");
     }
-    return lines;
 }
 
 }  // namespace
@@ -88,6 +92,10 @@ int RunTokens(const Invocation& invocation) {
     std::optional<ParsedArgs> parsed = ParseArgs(invocation, kSpecs);
     if (!parsed) return kUsage;
     if (parsed->help) return ShowHelp(invocation.command);
+    for (const auto& [option, value] : parsed->options)
+        if (option == "--keywords" && value == "-" && parsed->operands.empty())
+            return UsageError(invocation.command,
+                              "--keywords - reads the standard input: give the LINEs as arguments");
 
     ScriptObject object;
     if (!object) {
@@ -99,19 +107,22 @@ int RunTokens(const Invocation& invocation) {
     for (const auto& option : parsed->options)
         if (option.first == "--alpha") set_alpha_mode(true);
 
+    WarnOfShortKeywords(invocation.command);
+
     std::string delimiters = token_delimiters();
     bool keywords_known = true;
     bool first = true;
-    for (const std::string& line : InputLines(*parsed)) {
+    int status = ForEachItem(invocation.command, parsed->operands, [&](const std::string& line) {
         if (!first) std::printf("\n");
         first = false;
         keywords_known = PrintTokens(line, delimiters) && keywords_known;
-    }
+        return kSuccess;
+    });
     if (!keywords_known) {
         Report(invocation.command, "no keywords are defined: give --keywords or --keyword");
-        return kFailed;
+        return std::max(status, kFailed);
     }
-    return kSuccess;
+    return status;
 }
 
 }  // namespace rivevare::cli

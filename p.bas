@@ -1,5 +1,0 @@
-<= END
-; < Y END END
-B X "hi" ; : GOSUB .. NEXT
-: PRINT REM X ( 1e3 STEP $FF A:
-LET ; 0

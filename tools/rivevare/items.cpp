@@ -1,0 +1,37 @@
+#include "items.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cli.h"
+#include "line_reader.h"
+
+namespace rivevare::cli {
+namespace {
+
+int RunItem(std::string_view command, std::string_view item,
+            const std::function<int(const std::string& item)>& work) {
+    std::optional<std::string> text = LibraryText(command, item);
+    return text ? work(*text) : kUsage;
+}
+
+}  // namespace
+
+int ForEachItem(std::string_view command, std::span<const std::string_view> operands,
+                const std::function<int(const std::string& item)>& work) {
+    int status = kSuccess;
+    for (std::string_view operand : operands) status = std::max(status, RunItem(command, operand, work));
+    if (!operands.empty()) return status;
+    for (int number = 1; std::optional<StreamLine> line = ReadStreamLine(stdin); ++number) {
+        if (!line->cut) {
+            status = std::max(status, RunItem(command, line->text, work));
+            continue;
+        }
+        Report(command, "line " + std::to_string(number) + " of the standard input is longer than " +
+                            std::to_string(kMaxLineSize) + " bytes");
+        status = kUsage;
+    }
+    return status;
+}
+
+}  // namespace rivevare::cli
