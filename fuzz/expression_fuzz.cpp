@@ -2,9 +2,10 @@
 // and table variables defined.  Input: the expression up to a NUL or the
 // end; an input that begins with byte 1 gives in its second byte the heap
 // allocation that fails during the evaluation.  Checks: the code is one the
-// evaluator can give, the message belongs to it, a value reads back as the
-// same value, TESTNUMEXPR agrees with EVALEXPRESSION, nothing leaks and no
-// variable changes.
+// evaluator can give, the message belongs to it, the error's place lies in
+// the text, a value reads back as the same value, its shortest text too,
+// TESTNUMEXPR agrees with EVALEXPRESSION, nothing leaks and no variable
+// changes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -64,6 +65,12 @@ Evaluation Evaluate(const char* expression) {
     return {std::string(rivevare::View(result)), code};
 }
 
+Evaluation Shortest(const char* expression) {
+    ShortText result;
+    int16_t code = rv_eval_text(&result, expression, RV_DECIMALS_SHORTEST);
+    return {std::string(rivevare::View(result)), code};
+}
+
 Evaluation TakePending() {
     ShortText message;
     int16_t code = 99;
@@ -84,8 +91,17 @@ void CheckEvaluation(std::string_view expression, const Evaluation& e) {
         Evaluation again = Evaluate(e.text.c_str());
         FUZZ_CHECK(again.code == 0);
         FUZZ_CHECK(again.text == e.text || (e.text == "-0" && again.text == "0"));
+        // The shortest text is the same value: it reads back to itself and
+        // displays as the value does.
+        Evaluation shortest = Shortest(std::string(expression).c_str());
+        FUZZ_CHECK(shortest.code == 0);
+        FUZZ_CHECK(Shortest(shortest.text.c_str()).text == shortest.text);
+        FUZZ_CHECK(Evaluate(shortest.text.c_str()).text == e.text);
         return;
     }
+    FUZZ_CHECK(rv_eval_error_input() == RV_INPUT_EXPRESSION);
+    FUZZ_CHECK(rv_eval_error_position() >= 1 &&
+               static_cast<std::size_t>(rv_eval_error_position()) <= expression.size() + 1);
     std::string_view message = MessageOf(e.code);
     FUZZ_CHECK(!message.empty() && e.code != 15);
     FUZZ_CHECK(std::string_view(e.text).substr(0, message.size()) == message);
@@ -154,6 +170,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(rivevare::platform::HeapLiveBlocks() == live);
     }
     CheckVariablesUnchanged();
-    rivevare::fuzz::ResetAndCheckNothingLeft();
+    rivevare::fuzz::DestroyAndCheckNothingLeft(0);
     return 0;
 }

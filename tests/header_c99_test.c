@@ -15,6 +15,7 @@
 
 int main(void) {
     ScrObjectSlot slot;
+    ShortText text;
     CHECK(sizeof(ShortText) == 256);
     CHECK(offsetof(ShortText, chars) == 1);
     CHECK(sizeof(ScrObjectSlot) == 12);
@@ -26,6 +27,11 @@ int main(void) {
     CHECK(CREATESCROBJECT() == 0);
     CHECK(PEEKSCRIPTDATABASE(0, &slot) == 0);
     CHECK(slot.Size == 42509 && slot.InUse == 1 && slot.Loaded == 1);
+    CHECK(ADDVARIABLE("X", RV_TYPE_REAL, "0") == 0);
+    CHECK(rv_eval_assign(&text, "X", "1/3") == RV_EVAL_OK);
+    CHECK(rv_eval_text(&text, "X*3", RV_DECIMALS_SHORTEST) == RV_EVAL_OK && text.chars[0] == '1');
+    CHECK(rv_eval_text(&text, "1+", 2) == RV_EVAL_EXPECTED_TERM);
+    CHECK(rv_eval_error_position() == 3 && rv_eval_error_input() == RV_INPUT_EXPRESSION);
     DESTROYSCROBJECT(0);
     return 0;
 }

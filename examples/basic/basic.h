@@ -21,17 +21,11 @@
 
 #include <rivevare/rivevare.h>
 
-/* The keywords' token numbers: any numbers of 100 or more would do. */
+/* The keywords' token numbers: any numbers from RV_TOKEN_FIRST_KEYWORD on
+ * would do.  Operator characters come as their RV_OP_ tokens. */
 enum Keyword {
-    KW_PRINT = 100, KW_LET, KW_IF, KW_THEN, KW_GOTO, KW_GOSUB, KW_RETURN,
+    KW_PRINT = RV_TOKEN_FIRST_KEYWORD, KW_LET, KW_IF, KW_THEN, KW_GOTO, KW_GOSUB, KW_RETURN,
     KW_FOR, KW_TO, KW_STEP, KW_NEXT, KW_INPUT, KW_REM, KW_END
-};
-
-/* The token numbers of the operator characters the language uses: their
- * positions in the library's operator string (NT_OPERATORS). */
-enum Operator {
-    OP_SEMICOLON = 7, OP_COLON = 8, OP_LPAREN = 13, OP_RPAREN = 14,
-    OP_EQUALS = 22, OP_LESS = 23, OP_GREATER = 24, OP_COMMA = 25
 };
 
 /* The longest script line the interpreter takes. */
@@ -70,7 +64,7 @@ typedef struct Program {
     int count;
 } Program;
 
-/* Reads the program file and defines its labels as label variables (type 6)
+/* Reads the program file and defines its labels as label variables
  * whose value is the number of the line they stand on; reports a problem on
  * the standard error and gives -1. */
 int load_program(Program *program, const char *path);

@@ -13,9 +13,6 @@
 #define MAX_FOR 16
 #define PRINT_ZONE 14 /* ',' in PRINT moves on to the next multiple of it */
 
-/* The variable types of ADDVARIABLE that the language uses. */
-enum { TYPE_INTEGER = 2, TYPE_REAL = 3 };
-
 typedef struct ForLoop {
     char name[256];  /* the counter, upper-cased */
     char limit[256]; /* the value of the TO expression */
@@ -57,36 +54,65 @@ static void print_item(Run *run, const char *text) {
     run->column += printf("%s", text);
 }
 
-/* Reports an error with the number of the line and stops the program. */
-static void fail(Run *run, const char *format, ...) {
-    va_list args;
+static void report(Run *run, const char *format, va_list args) {
     if (run->column > 0) end_line(run);
     fflush(stdout);
     fprintf(stderr, "line %d: ", run->line + 1);
-    va_start(args, format);
     vfprintf(stderr, format, args);
-    va_end(args);
     fputc('\n', stderr);
     run->failed = 1;
     run->ended = 1;
+}
+
+/* Reports an error with the number of the line and stops the program. */
+static void fail(Run *run, const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    report(run, format, args);
+    va_end(args);
+}
+
+/* The same, followed by the line and a caret under its character at column
+ * (from 0; no caret for a negative one). */
+static void fail_at(Run *run, int column, const char *format, ...) {
+    const char *line = run->program->lines[run->line];
+    va_list args;
+    int i;
+    va_start(args, format);
+    report(run, format, args);
+    va_end(args);
+    if (column < 0) return;
+    fprintf(stderr, "  %s\n  ", line);
+    /* A tab stays a tab, so that the caret stands under its character. */
+    for (i = 0; i < column; ++i) fputc(line[i] == '\t' ? '\t' : ' ', stderr);
+    fputs("^\n", stderr);
+}
+
+/* The column of the line at which the library found the last error, in a
+ * text that begins at column start of the line (-1: a text not from the
+ * line). */
+static int error_column(int start) {
+    int16_t position = rv_eval_error_position();
+    return start < 0 || position == 0 ? -1 : start + position - 1;
 }
 
 /* ---- The library's evaluation ---------------------------------------- */
 
 static int is_blank(const char *text) { return text[strspn(text, " \t")] == '\0'; }
 
-/* Evaluates an expression into value (256 bytes); 0 after reporting. */
-static int evaluate(Run *run, const char *expression, char *value) {
+/* Evaluates an expression that begins at column start of the line (-1: a
+ * text made by the interpreter) into value (256 bytes); 0 after reporting. */
+static int evaluate(Run *run, const char *expression, int start, char *value) {
     ShortText result;
-    int16_t code = -1;
+    int16_t code = RV_EVAL_NOT_EVALUATED;
     if (is_blank(expression)) {
         fail(run, "an expression is missing");
         return 0;
     }
     EVALEXPRESSION(&result, expression, &code);
-    if (code != 0) {
+    if (code != RV_EVAL_OK) {
         /* A failed evaluation gives the error message instead of a value. */
-        fail(run, "%.*s (error %d)", result.length, result.chars, code);
+        fail_at(run, code > 0 ? error_column(start) : -1, "%.*s (error %d)", result.length, result.chars, code);
         return 0;
     }
     memcpy(value, result.chars, result.length);
@@ -94,22 +120,27 @@ static int evaluate(Run *run, const char *expression, char *value) {
     return 1;
 }
 
-/* Compares two expressions; 0 after reporting why the test was not made. */
-static int compare(Run *run, const char *left, const char *op, const char *right, int *holds) {
+/* Compares two expressions; 0 after reporting why the test was not made.
+ * starts holds the columns of the line at which left, op and right begin,
+ * or is NULL for texts made by the interpreter. */
+static int compare(Run *run, const char *left, const char *op, const char *right, const int *starts,
+                   int *holds) {
     ShortText message;
-    int16_t tested = 0, code = 0;
+    int16_t tested = RV_TEST_NOT_MADE, code = 0, input;
     int16_t result = TESTNUMEXPR(left, op, right, &tested);
-    if (tested) {
-        *holds = result != 0;
+    if (tested == RV_TEST_MADE) {
+        *holds = result == RV_TEST_TRUE;
         return 1;
     }
     /* The reason waits in the library until it is read, or until the next
-     * evaluation drops it. */
+     * evaluation drops it; its place stays after the reading. */
     EVALERRORSTRING(&message, &code);
+    input = rv_eval_error_input();
     if (code == 0)
         fail(run, "a comparison too long to be tested");
     else
-        fail(run, "%.*s (error %d)", message.length, message.chars, code);
+        fail_at(run, starts != NULL && input >= RV_INPUT_LEFT ? error_column(starts[input - RV_INPUT_LEFT]) : -1,
+                "%.*s (error %d)", message.length, message.chars, code);
     return 0;
 }
 
@@ -152,7 +183,7 @@ static int16_t assign(const char *name, const char *value, int16_t new_type) {
 
 static int assign_or_fail(Run *run, const char *name, const char *value, int16_t new_type) {
     int16_t code = assign(name, value, new_type);
-    if (code == -6)
+    if (code == RV_VAR_BAD_NUMBER)
         fail(run, "%s is an integer variable and cannot hold %s", name, value);
     else if (code < 0)
         fail(run, "the variable %s was refused (code %d)", name, code);
@@ -169,18 +200,19 @@ static int is_stop(int16_t code, const int16_t *stops, int count) {
 }
 
 /* Reads tokens up to the first stop token outside parentheses, or to the end
- * of the line, and gives the text before it; the cursor then holds the stop
- * token (NT_PAST_EOF at the end). */
-static void read_expression(Cursor *cursor, const int16_t *stops, int count, char *out) {
+ * of the line, and gives the text before it and the column at which it
+ * begins; the cursor then holds the stop token (NT_PAST_EOF at the end). */
+static int read_expression(Cursor *cursor, const int16_t *stops, int count, char *out) {
     int16_t from = cursor->pos;
     int depth = 0;
     for (;;) {
         int16_t code = cursor_next(cursor);
         if (code == NT_PAST_EOF || (depth == 0 && is_stop(code, stops, count))) break;
-        if (code == OP_LPAREN) ++depth;
-        if (code == OP_RPAREN && depth > 0) --depth;
+        if (code == RV_OP_LPAREN) ++depth;
+        if (code == RV_OP_RPAREN && depth > 0) --depth;
     }
     cursor_slice(cursor, from, out);
+    return from < 0 ? (int)strlen(cursor->line) : from;
 }
 
 static int expect_end(Run *run, Cursor *cursor) {
@@ -208,18 +240,45 @@ static int read_label(Run *run, Cursor *cursor, int *target) {
 
 /* ---- Statements ------------------------------------------------------- */
 
+/* LET keeps the value exactly as the library computed it: a variable takes
+ * it without a text in between, and a new one, a real variable, is added
+ * with the shortest text that reads back the same. */
 static void do_let(Run *run, Cursor *cursor) {
     char name[256], value[256];
+    const char *expression;
+    ShortText result;
+    int16_t code;
     if (!read_target(run, cursor, name)) return;
-    if (cursor_next(cursor) != OP_EQUALS) {
+    if (cursor_next(cursor) != RV_OP_EQUALS) {
         fail(run, "'=' is missing after %s", name);
         return;
     }
-    if (evaluate(run, cursor->line + cursor->pos, value)) assign_or_fail(run, name, value, TYPE_REAL);
+    expression = cursor->line + cursor->pos;
+    if (is_blank(expression)) {
+        fail(run, "an expression is missing");
+        return;
+    }
+    code = rv_eval_assign(&result, name, expression);
+    if (code == RV_ASSIGN_NOT_KNOWN) {
+        code = rv_eval_text(&result, expression, RV_DECIMALS_SHORTEST);
+        if (code == RV_EVAL_OK) {
+            memcpy(value, result.chars, result.length);
+            value[result.length] = '\0';
+            assign_or_fail(run, name, value, RV_TYPE_REAL);
+            return;
+        }
+    }
+    if (code == RV_ASSIGN_NOT_WHOLE || code == RV_ASSIGN_OUT_OF_RANGE) {
+        if (evaluate(run, expression, cursor->pos, value))
+            fail(run, "%s is an integer variable and cannot hold %s", name, value);
+    } else if (code != RV_EVAL_OK) {
+        fail_at(run, code > 0 ? error_column(cursor->pos) : -1, "%.*s (error %d)", result.length, result.chars,
+                code);
+    }
 }
 
 static void do_print(Run *run, Cursor *cursor) {
-    static const int16_t separators[] = {OP_SEMICOLON, OP_COMMA};
+    static const int16_t separators[] = {RV_OP_SEMICOLON, RV_OP_COMMA};
     int16_t last = NT_PAST_EOF; /* the separator after the last item */
     char item[MAX_LINE + 1], value[256];
     while (!run->ended && cursor_peek(cursor) != NT_PAST_EOF) {
@@ -230,11 +289,11 @@ static void do_print(Run *run, Cursor *cursor) {
             if (!is_stop(last, separators, 2) && last != NT_PAST_EOF)
                 fail(run, "';' or ',' is missing before '%s'", cursor->text);
         } else {
-            read_expression(cursor, separators, 2, item);
+            int start = read_expression(cursor, separators, 2, item);
             last = cursor->code;
-            if (!is_blank(item) && evaluate(run, item, value)) print_item(run, value);
+            if (!is_blank(item) && evaluate(run, item, start, value)) print_item(run, value);
         }
-        if (last == OP_COMMA) run->zone_pending = 1;
+        if (last == RV_OP_COMMA) run->zone_pending = 1;
     }
     if (!run->ended && last == NT_PAST_EOF) end_line(run);
 }
@@ -245,7 +304,7 @@ static void do_input(Run *run, Cursor *cursor) {
     if (cursor_peek(cursor) == NT_STRING) {
         cursor_next(cursor);
         strcpy(prompt, cursor->text);
-        if (cursor_next(cursor) != OP_SEMICOLON) {
+        if (cursor_next(cursor) != RV_OP_SEMICOLON) {
             fail(run, "';' is missing after the prompt");
             return;
         }
@@ -264,16 +323,16 @@ static void do_input(Run *run, Cursor *cursor) {
      * a terminal. */
     if (!isatty(STDIN_FILENO)) printf("%s", answer);
     end_line(run);
-    if (assign(name, answer + strspn(answer, " "), TYPE_REAL) < 0)
+    if (assign(name, answer + strspn(answer, " "), RV_TYPE_REAL) < 0)
         fail(run, "INPUT: '%s' is not a number", answer);
 }
 
 static void do_if(Run *run, Cursor *cursor) {
-    static const int16_t comparisons[] = {OP_EQUALS, OP_LESS, OP_GREATER};
+    static const int16_t comparisons[] = {RV_OP_EQUALS, RV_OP_LESS, RV_OP_GREATER};
     static const int16_t then[] = {KW_THEN};
     char left[MAX_LINE + 1], right[MAX_LINE + 1], op[3];
-    int holds = 0;
-    read_expression(cursor, comparisons, 3, left);
+    int holds = 0, starts[3];
+    starts[0] = read_expression(cursor, comparisons, 3, left);
     if (cursor->code == NT_PAST_EOF) {
         fail(run, "IF needs a comparison: = < > <= >= <>");
         return;
@@ -281,14 +340,15 @@ static void do_if(Run *run, Cursor *cursor) {
     /* <=, >= and <> are two operator tokens. */
     op[0] = cursor->text[0];
     op[1] = op[2] = '\0';
+    starts[1] = cursor->start + (int)strspn(cursor->line + cursor->start, " \t");
     if (cursor->line[cursor->pos] == '=' || (op[0] == '<' && cursor->line[cursor->pos] == '>'))
         op[1] = cursor->line[cursor->pos++];
-    read_expression(cursor, then, 1, right);
+    starts[2] = read_expression(cursor, then, 1, right);
     if (cursor->code != KW_THEN) {
         fail(run, "IF needs THEN");
         return;
     }
-    if (!compare(run, left, op, right, &holds) || !holds) return;
+    if (!compare(run, left, op, right, starts, &holds) || !holds) return;
     if (cursor_peek(cursor) == NT_PAST_EOF) {
         fail(run, "THEN needs a label or a statement");
         return;
@@ -336,25 +396,25 @@ static void do_for(Run *run, Cursor *cursor) {
     static const int16_t to[] = {KW_TO}, step[] = {KW_STEP};
     char text[MAX_LINE + 1], start[256];
     ForLoop loop;
-    int i;
+    int i, column;
     if (!read_target(run, cursor, loop.name)) return;
-    if (cursor_next(cursor) != OP_EQUALS) {
+    if (cursor_next(cursor) != RV_OP_EQUALS) {
         fail(run, "'=' is missing after %s", loop.name);
         return;
     }
-    read_expression(cursor, to, 1, text);
+    column = read_expression(cursor, to, 1, text);
     if (cursor->code != KW_TO) {
         fail(run, "FOR needs TO");
         return;
     }
-    if (!evaluate(run, text, start)) return;
-    read_expression(cursor, step, 1, text);
-    if (!evaluate(run, text, loop.limit)) return;
+    if (!evaluate(run, text, column, start)) return;
+    column = read_expression(cursor, step, 1, text);
+    if (!evaluate(run, text, column, loop.limit)) return;
     strcpy(loop.step, "1");
-    if (cursor->code == KW_STEP && !evaluate(run, cursor->line + cursor->pos, loop.step)) return;
-    if (!compare(run, loop.step, "<", "0", &loop.counts_down)) return;
+    if (cursor->code == KW_STEP && !evaluate(run, cursor->line + cursor->pos, cursor->pos, loop.step)) return;
+    if (!compare(run, loop.step, "<", "0", NULL, &loop.counts_down)) return;
     if (!assign_or_fail(run, loop.name, start,
-                        is_whole(start) && is_whole(loop.step) ? TYPE_INTEGER : TYPE_REAL))
+                        is_whole(start) && is_whole(loop.step) ? RV_TYPE_INTEGER : RV_TYPE_REAL))
         return;
     /* A loop entered again replaces itself and the loops inside it. */
     for (i = 0; i < run->loop_depth; ++i)
@@ -385,8 +445,8 @@ static void do_next(Run *run, Cursor *cursor) {
     }
     if (!expect_end(run, cursor)) return;
     sprintf(sum, "%s+(%s)", loop->name, loop->step);
-    if (!evaluate(run, sum, value) || !assign_or_fail(run, loop->name, value, TYPE_REAL)) return;
-    if (!compare(run, loop->name, loop->counts_down ? ">=" : "<=", loop->limit, &more)) return;
+    if (!evaluate(run, sum, -1, value) || !assign_or_fail(run, loop->name, value, RV_TYPE_REAL)) return;
+    if (!compare(run, loop->name, loop->counts_down ? ">=" : "<=", loop->limit, NULL, &more)) return;
     if (more)
         run->next = loop->body;
     else
@@ -419,7 +479,7 @@ static void run_line(Run *run, const char *line) {
     cursor_start(&cursor, line, 0);
     label = cursor;
     /* The label of a line only marks it. */
-    if (cursor_next(&label) == NT_LABEL && cursor_next(&label) == OP_COLON) cursor = label;
+    if (cursor_next(&label) == NT_LABEL && cursor_next(&label) == RV_OP_COLON) cursor = label;
     execute(run, &cursor);
 }
 

@@ -27,7 +27,7 @@ static Number failure;
 int calc_start(void) {
     size_t i;
     for (i = 0; i < sizeof variables / sizeof variables[0]; ++i)
-        if (ADDVARIABLE(variables[i], 3, "0") < 0) return 0;
+        if (ADDVARIABLE(variables[i], RV_TYPE_REAL, "0") < 0) return 0;
     return 1;
 }
 
@@ -43,7 +43,7 @@ static int evaluate(Number *value, const char *format, va_list arguments) {
     EVALEXPRESSION(&result, expression, &code);
     memcpy(value->text, result.chars, result.length);
     value->text[result.length] = '\0';
-    if (code != 0) {
+    if (code != RV_EVAL_OK) {
         failure = *value;
         return 0;
     }
@@ -72,7 +72,7 @@ int calc_into(const char *name, const char *format, ...) {
 
 int holds(const char *left, const char *op, const char *right) {
     int16_t tested = 0;
-    return TESTNUMEXPR(left, op, right, &tested) == -1;
+    return TESTNUMEXPR(left, op, right, &tested) == RV_TEST_TRUE;
 }
 
 void fetch(Number *value, const char *name) {

@@ -23,12 +23,12 @@
 
 #include <rivevare/rivevare.h>
 
-/* The token numbers of the operator characters the reader uses: their
- * positions in the library's operator string (NT_OPERATORS). */
+/* The token numbers of the operator characters the reader uses. */
 enum Operator {
-    OP_PLUS = 1, OP_MINUS = 2, OP_TIMES = 3, OP_DIVIDE = 4, OP_SEMICOLON = 7,
-    OP_LBRACKET = 9, OP_RBRACKET = 10, OP_LPAREN = 13, OP_RPAREN = 14,
-    OP_HASH = 17, OP_DOLLAR = 18, OP_PERCENT = 19
+    OP_PLUS = RV_OP_PLUS, OP_MINUS = RV_OP_MINUS, OP_TIMES = RV_OP_STAR, OP_DIVIDE = RV_OP_SLASH,
+    OP_SEMICOLON = RV_OP_SEMICOLON, OP_LBRACKET = RV_OP_LBRACKET, OP_RBRACKET = RV_OP_RBRACKET,
+    OP_LPAREN = RV_OP_LPAREN, OP_RPAREN = RV_OP_RPAREN, OP_HASH = RV_OP_HASH,
+    OP_DOLLAR = RV_OP_DOLLAR, OP_PERCENT = RV_OP_PERCENT
 };
 
 /* The longest line read; longer ones are reported and skipped.  The

@@ -90,6 +90,13 @@ typedef struct ScrObjectSlot {
  * are free again; the objects the child inherited stay in their slots.
  */
 
+/* Codes of the script-object calls. */
+enum RvObjectCode {
+    RV_OBJECT_NOT_CREATED = -1, /* CREATESCROBJECT: all 17 slots in use or memory short */
+    RV_OBJECT_NO_SLOT = -1,     /* PEEKSCRIPTDATABASE: an index outside 0..16 */
+    RV_OBJECT_NONE_LOADED = -1  /* GETCURRENTSCRHANDLE, SYMBOLSPACEUSED: no object loaded */
+};
+
 /* Creates the caller's script object and loads it; gives its slot index
  * (0..16), or -1 when all 17 slots are in use or memory is short.  A second
  * call from the same task gives the same index and empties that object's
@@ -142,6 +149,15 @@ RIVEVARE_API int16_t WEP(int16_t exit_code) RIVEVARE_NOEXCEPT;
  * is in alpha mode (SETALPHAMODE) each ASCII letter is also a word of its own,
  * and a letter that is also a delimiter ends the line's words there.
  */
+
+/* Codes of the word calls. */
+enum RvWordCode {
+    RV_POS_END = -1,          /* PARSESTR's *pos once no word is left */
+    RV_WORD_NO_SUCH = -1,     /* GETWORDAT, LOCATEWORD: index < 1 or > WORDCOUNT;
+                               * GETWORDAT also: the word does not fit */
+    RV_WORD_SCAN_SHORT = 0    /* GETWORDAT, LOCATEWORD: the unpacked line holds
+                               * fewer words than WORDCOUNT counted */
+};
 
 /* The next word of line from *pos (delimiters: the characters that separate
  * words); *pos moves past it, or becomes -1 when no word is left.  Gives the
@@ -207,6 +223,30 @@ RIVEVARE_API void PACKSPACES(char **text) RIVEVARE_NOEXCEPT;
  * than 255.
  */
 
+/* Variable types.  0 and 1 are alike; PEEKVARIABLE gives 1 for a text that
+ * the store of integer and real variables holds. */
+enum RvVariableType {
+    RV_TYPE_TEXT0 = 0,
+    RV_TYPE_TEXT = 1,
+    RV_TYPE_INTEGER = 2, /* signed 32-bit */
+    RV_TYPE_REAL = 3,    /* 6-byte real */
+    RV_TYPE_PROCEDURE = 4,
+    RV_TYPE_FUNCTION = 5,
+    RV_TYPE_LABEL = 6
+};
+
+/* Refusals of the variable calls. */
+enum RvVariableCode {
+    RV_VAR_TABLE_FULL = -1,     /* ADDVARIABLE; also memory short */
+    RV_VAR_NOT_KNOWN = -1,      /* SETVARIABLE, GETVARIABLE; PEEKVARIABLE: no such place */
+    RV_VAR_BAD_CHARACTER = -2,  /* a blank or an operator character in the name */
+    RV_VAR_NAME_IN_USE = -3,
+    RV_VAR_NAME_TOO_LONG = -4,  /* more than 16 characters */
+    RV_VAR_BAD_TYPE = -5,       /* 7 or more */
+    RV_VAR_BAD_NUMBER = -6,     /* not a valid integer or real text */
+    RV_VAR_VALUE_TOO_LONG = -7  /* more than 255 characters */
+};
+
 /* Adds a variable; gives its table index (text, procedure, function, label),
  * 0 for an integer or real variable, or a negative code, the first of: -1
  * table full (128 entries; also for integer and real variables) or 32767
@@ -250,6 +290,61 @@ RIVEVARE_API int16_t VARIABLECOUNT(void) RIVEVARE_NOEXCEPT;
  * @ # $ % ^ & = < > and comma; 32..40 the built-in functions ABS ARCTAN COS
  * EXP LN PI SIN SQR SQRT; keywords take any token of 32 or more.
  */
+
+/* Operator tokens: the places of the operator characters in NT_OPERATORS. */
+enum RvOperatorToken {
+    RV_OP_PLUS = 1,        /* + */
+    RV_OP_MINUS = 2,       /* - */
+    RV_OP_STAR = 3,        /* * */
+    RV_OP_SLASH = 4,       /* / */
+    RV_OP_QUOTE = 5,       /* " */
+    RV_OP_APOSTROPHE = 6,  /* ' */
+    RV_OP_SEMICOLON = 7,   /* ; */
+    RV_OP_COLON = 8,       /* : */
+    RV_OP_LBRACKET = 9,    /* [ */
+    RV_OP_RBRACKET = 10,   /* ] */
+    RV_OP_LBRACE = 11,     /* { */
+    RV_OP_RBRACE = 12,     /* } */
+    RV_OP_LPAREN = 13,     /* ( */
+    RV_OP_RPAREN = 14,     /* ) */
+    RV_OP_EXCLAMATION = 15,
+    RV_OP_AT = 16,         /* @ */
+    RV_OP_HASH = 17,       /* # */
+    RV_OP_DOLLAR = 18,     /* $ */
+    RV_OP_PERCENT = 19,    /* % */
+    RV_OP_CARET = 20,      /* ^ */
+    RV_OP_AMPERSAND = 21,  /* & */
+    RV_OP_EQUALS = 22,     /* = */
+    RV_OP_LESS = 23,       /* < */
+    RV_OP_GREATER = 24,    /* > */
+    RV_OP_COMMA = 25       /* , */
+};
+
+/* Tokens of the built-in functions, and the first token of the keywords that
+ * NEXTTOKEN gives as themselves (41..99 are reserved). */
+enum RvBuiltinToken {
+    RV_TOKEN_ABS = 32,
+    RV_TOKEN_ARCTAN = 33,
+    RV_TOKEN_COS = 34,
+    RV_TOKEN_EXP = 35,
+    RV_TOKEN_LN = 36,
+    RV_TOKEN_PI = 37,
+    RV_TOKEN_SIN = 38,
+    RV_TOKEN_SQR = 39,
+    RV_TOKEN_SQRT = 40,
+    RV_TOKEN_FIRST_KEYWORD = 100
+};
+
+/* Refusals of the keyword calls. */
+enum RvKeywordCode {
+    RV_KEYWORD_TABLE_FULL = -1,     /* ADDKEYWORD: 256 keywords */
+    RV_KEYWORD_NO_TOKEN = -1,       /* GETKEYWORDTOKEN: the name stands for none */
+    RV_KEYWORD_BAD_NAME = -2,       /* empty, a blank, or not letters, digits, underscores */
+    RV_KEYWORD_NAME_TAKEN = -3,     /* the name stands for a token already */
+    RV_KEYWORD_NAME_TOO_LONG = -4,  /* more than 16 characters */
+    RV_KEYWORD_TOKEN_TOO_LOW = -5,  /* below 32 */
+    RV_KEYWORD_FILE_FAILED = -1     /* SAVEKEYWORDS, LOADKEYWORDS */
+};
 
 /* Adds a keyword (stored upper-cased); gives its index (0..255) or, tested
  * in this order, -4 name longer than 16, -1 table full (256), -5 token below
@@ -351,10 +446,15 @@ RIVEVARE_API void SETALPHAMODE(int16_t mode) RIVEVARE_NOEXCEPT;
  * user, root included.
  */
 
-/* Writes the keyword table's records, all 25 bytes of each as they are, to a
- * file created with mode 0666 less the umask, or emptied; 0, or -1 (empty
- * table or empty name: no file touched; file cannot be created or is
- * read-only; a write failed: the file keeps the records written whole). */
+/* Writes the keyword table's records, all 25 bytes of each as they are, as
+ * the whole contents of a file; 0, or -1 (empty table or empty name: no file
+ * touched; file read-only or not creatable; a write failed).  A regular file
+ * is replaced only once every record is on the disk, so a failed save (a full
+ * disk) leaves it as it was: the records go to a new file in the same
+ * directory (which must therefore take new files) that then takes the name,
+ * the old file's permission bits and, where allowed, its owner.  A symbolic
+ * link is followed to the file it names; replacing breaks hard links.  A new
+ * file gets mode 0666 less the umask.  A FIFO or device is written directly. */
 RIVEVARE_API int16_t SAVEKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
 
 /* Replaces the keyword table with a file's records, taken as they are (names
@@ -393,6 +493,40 @@ RIVEVARE_API int16_t LOADKEYWORDS(const ShortText *file_name) RIVEVARE_NOEXCEPT;
  * (EVALEXPRESSION or TESTNUMEXPR), which drops it unread.
  */
 
+/* Codes of the evaluation calls. */
+enum RvEvalCode {
+    RV_EVAL_OK = 0,
+    RV_EVAL_SYNTAX = 1,
+    RV_EVAL_PARAMETER_MISSING = 2,
+    RV_EVAL_PARAMETER_COUNT = 3,
+    RV_EVAL_INVALID_PARAMETER = 4,
+    RV_EVAL_OVERFLOW = 5,
+    RV_EVAL_EXPECTED_COMMA = 6,
+    RV_EVAL_MISSING_PARENTHESIS = 7,
+    RV_EVAL_TYPE_MISMATCH = 8,
+    RV_EVAL_INVALID_IDENTIFIER = 9,  /* never raised */
+    RV_EVAL_PARAMETERS_NOT_ALLOWED = 10,
+    RV_EVAL_EXPECTED_FACTOR = 11,
+    RV_EVAL_EXPECTED_TERM = 12,
+    RV_EVAL_EXPECTED_EXPRESSION = 13,
+    RV_EVAL_DIVIDE_BY_ZERO = 14,
+    RV_EVAL_OUT_OF_MEMORY = 15,
+    RV_EVAL_TRAILING_CHARACTERS = 16,
+    RV_EVAL_EQUATE_FAILURE = 17,     /* never raised */
+    RV_EVAL_UNKNOWN_IDENTIFIER = 18,
+    RV_EVAL_EQUATE = 19,
+    RV_EVAL_NOT_EVALUATED = -1,      /* longer than 255 characters */
+    RV_EVAL_COMPOSED = -1            /* TESTNUMEXPR's own refusals */
+};
+
+/* What TESTNUMEXPR gives and sets *tested to. */
+enum RvTestResult {
+    RV_TEST_FALSE = 0,
+    RV_TEST_TRUE = -1,
+    RV_TEST_NOT_MADE = 0,
+    RV_TEST_MADE = -1
+};
+
 /* Evaluates an expression.  The value as text with *code 0: at most 8
  * decimals, rounded, without trailing zeros or a trailing point (5, 2.5,
  * 0.33333333); the empty text gives 0.  On failure the error's message with
@@ -420,12 +554,96 @@ RIVEVARE_API void EVALERRORSTRING(ShortText *result, int16_t *code) RIVEVARE_NOE
 
 /* ---- Extensions -----------------------------------------------------------
  * Calls this library adds to the ones above, named rv_... and exported under
- * the symbol version RIVEVARE_1.1.
+ * the symbol version RIVEVARE_1.1.  They follow the same conventions and
+ * share the evaluation calls' one error record; rv_eval_text and
+ * rv_eval_assign select the caller's object as EVALEXPRESSION does, the two
+ * calls of the error's place and rv_version do not select.
  */
 
 /* The library's version as "MAJOR.MINOR.PATCH", a static text that is never
  * NULL; the header's RIVEVARE_VERSION_STRING when host and library match. */
 RIVEVARE_API const char *rv_version(void) RIVEVARE_NOEXCEPT;
+
+/* Where the error raised last was found.  The position counts from 1 in the
+ * text that rv_eval_error_input names; 0 (and RV_INPUT_NONE) when the last
+ * evaluation succeeded, or nothing has failed since the library started.
+ * Every error raised sets it, and the start of an evaluation (EVALEXPRESSION,
+ * TESTNUMEXPR, rv_eval_text, rv_eval_assign) drops it, but it outlives the
+ * taking of the message: it can still be asked right after a failed
+ * EVALEXPRESSION, which takes its own error, or after EVALERRORSTRING.  An
+ * expression too long to be evaluated, a refused rv_ call and a comparison
+ * too long to be looked at leave it as it was.  What each error points at:
+ *  - 1 the first character of the number text;
+ *  - 2, 3, 4, and 5 from EXP or SQR: the first character of the function's
+ *    name; 15 (no room for an argument) the same;
+ *  - 5 from + - * /, and 14: the operator;
+ *  - 6: the character found where "," or ")" should follow an argument;
+ *  - 7: the character found where ")" should be, or the end of the text + 1;
+ *  - 8, 10, 18: the first character of the name;
+ *  - 11, 12, and 13 at the end: the end of the text + 1 (trailing blanks
+ *    included); 13 elsewhere: the character that cannot begin a factor;
+ *  - 16: the first character after the expression that is not a blank;
+ *  - 19: the first "=" of the text;
+ *  - -1 from TESTNUMEXPR: 1, in the first empty text ("Invalid test
+ *    expression length") or in the operator (an operator not among the six).
+ * Texts are read up to 255 characters, so positions stay within 1..256. */
+RIVEVARE_API int16_t rv_eval_error_position(void) RIVEVARE_NOEXCEPT;
+
+/* The text that rv_eval_error_position counts in. */
+enum RvEvalInput {
+    RV_INPUT_NONE = 0,
+    RV_INPUT_EXPRESSION = 1, /* the expression of EVALEXPRESSION or an rv_ call */
+    RV_INPUT_LEFT = 2,       /* TESTNUMEXPR's left text */
+    RV_INPUT_OPERATOR = 3,   /* TESTNUMEXPR's operator */
+    RV_INPUT_RIGHT = 4       /* TESTNUMEXPR's right text */
+};
+RIVEVARE_API int16_t rv_eval_error_input(void) RIVEVARE_NOEXCEPT;
+
+/* The decimals of rv_eval_text that ask for the shortest exact text, and the
+ * refusals of rv_eval_text and rv_eval_assign beside the codes of RvEvalCode. */
+enum RvExtensionCode {
+    RV_DECIMALS_SHORTEST = -1,
+    RV_BAD_DECIMALS = -20,         /* decimals not in -1..11 */
+    RV_ASSIGN_NAME_TOO_LONG = -21, /* more than 16 characters */
+    RV_ASSIGN_NOT_KNOWN = -22,     /* no variable of that name */
+    RV_ASSIGN_NOT_NUMERIC = -23,   /* a text variable, procedure, function or label */
+    RV_ASSIGN_NOT_WHOLE = -24,     /* an integer variable, a value with a fraction */
+    RV_ASSIGN_OUT_OF_RANGE = -25   /* an integer variable, a value outside
+                                    * -2147483648..2147483647 */
+};
+
+/* Evaluates an expression as EVALEXPRESSION does (the same errors, codes and
+ * messages, the error consumed) and gives the code, with the value written
+ * with decimals digits after the point, 0..11, exactly as many (rounded half
+ * up; no more than 11 significant digits, the places after them "0"; a "."
+ * only when decimals > 0): 8 decimals, with trailing zeros and point then
+ * removed, is EVALEXPRESSION's text.  decimals RV_DECIMALS_SHORTEST gives
+ * the shortest text that reads back to exactly the same 6-byte real
+ * (ADDVARIABLE, SETVARIABLE, an expression): the fewest significant digits,
+ * in fixed notation (0.1, 1234.5, 0.000001, 1099511627776) while the value's
+ * decimal exponent is -6..20, else as digits with an exponent (1E-7,
+ * 1.5E21, 2.938735877056E-39), at most 25 characters; "0" for zero.
+ * Refused without evaluating, and the error record untouched: decimals out
+ * of range (RV_BAD_DECIMALS, "Invalid number of decimals") and an expression
+ * longer than 255 characters (as EVALEXPRESSION). */
+RIVEVARE_API int16_t rv_eval_text(ShortText *result, const char *expression,
+                                  int16_t decimals) RIVEVARE_NOEXCEPT;
+
+/* Evaluates an expression and assigns its value to the integer or real
+ * variable name in one step, with no text in between: a real variable takes
+ * the 6-byte real as it is; an integer variable takes a whole value in
+ * -2147483648..2147483647.  Gives 0 with an empty text, or a code with its
+ * message in *result:
+ *  - refused before anything is evaluated, the error record untouched:
+ *    RV_ASSIGN_NAME_TOO_LONG, RV_ASSIGN_NOT_KNOWN, RV_ASSIGN_NOT_NUMERIC,
+ *    and -1 for an expression longer than 255 characters (as EVALEXPRESSION);
+ *  - the evaluation's errors, codes and messages as EVALEXPRESSION gives them
+ *    (the error consumed, its place kept for rv_eval_error_position);
+ *  - refused after the evaluation, the variable unchanged: for an integer
+ *    variable RV_ASSIGN_OUT_OF_RANGE (tested first) or RV_ASSIGN_NOT_WHOLE.
+ * Names are found as the expressions find them, upper-cased. */
+RIVEVARE_API int16_t rv_eval_assign(ShortText *result, const char *name,
+                                    const char *expression) RIVEVARE_NOEXCEPT;
 
 #ifdef __cplusplus
 }

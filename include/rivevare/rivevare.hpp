@@ -4,10 +4,11 @@
  * Every function here is one call of rivevare.h with C++ types around it:
  * texts come in as std::string_view (a NUL inside a view ends the text, as it
  * would for the C call) and go out as std::string; codes stay the library's
- * own numbers, documented in rivevare.h.  Nothing here adds behaviour: no
- * caching, no checks of its own, no exceptions but std::bad_alloc from the
- * strings.  Works from C++17 on.  Link with the library as for the C header
- * (rivevare::rivevare, or -lrivevare).
+ * own numbers, documented in rivevare.h, and have enum class names here
+ * (VarType, EvalCode, ...; to_code gives the number).  Nothing here adds
+ * behaviour: no caching, no checks of its own, no exceptions but
+ * std::bad_alloc from the strings.  Works from C++17 on.  Link with the
+ * library as for the C header (rivevare::rivevare, or -lrivevare).
  *
  *     rivevare::ScriptObject object;             // this thread's script object
  *     rivevare::add_keyword("PRINT", 100);
@@ -72,6 +73,121 @@ inline std::string TakeCString(std::string& buffer) {
 }
 
 }  // namespace detail
+
+// ---- Named codes -------------------------------------------------------------
+// The codes of rivevare.h as scoped enumerations.
+
+enum class VarType : int16_t {
+    text0 = RV_TYPE_TEXT0,
+    text = RV_TYPE_TEXT,
+    integer = RV_TYPE_INTEGER,
+    real = RV_TYPE_REAL,
+    procedure = RV_TYPE_PROCEDURE,
+    function = RV_TYPE_FUNCTION,
+    label = RV_TYPE_LABEL,
+};
+
+enum class VarCode : int16_t {
+    table_full = RV_VAR_TABLE_FULL,
+    not_known = RV_VAR_NOT_KNOWN,
+    bad_character = RV_VAR_BAD_CHARACTER,
+    name_in_use = RV_VAR_NAME_IN_USE,
+    name_too_long = RV_VAR_NAME_TOO_LONG,
+    bad_type = RV_VAR_BAD_TYPE,
+    bad_number = RV_VAR_BAD_NUMBER,
+    value_too_long = RV_VAR_VALUE_TOO_LONG,
+};
+
+enum class KeywordCode : int16_t {
+    table_full = RV_KEYWORD_TABLE_FULL,
+    no_token = RV_KEYWORD_NO_TOKEN,
+    bad_name = RV_KEYWORD_BAD_NAME,
+    name_taken = RV_KEYWORD_NAME_TAKEN,
+    name_too_long = RV_KEYWORD_NAME_TOO_LONG,
+    token_too_low = RV_KEYWORD_TOKEN_TOO_LOW,
+    file_failed = RV_KEYWORD_FILE_FAILED,
+};
+
+// The operator tokens, 1..25.
+enum class Operator : int16_t {
+    plus = RV_OP_PLUS, minus = RV_OP_MINUS, star = RV_OP_STAR, slash = RV_OP_SLASH,
+    quote = RV_OP_QUOTE, apostrophe = RV_OP_APOSTROPHE, semicolon = RV_OP_SEMICOLON,
+    colon = RV_OP_COLON, lbracket = RV_OP_LBRACKET, rbracket = RV_OP_RBRACKET,
+    lbrace = RV_OP_LBRACE, rbrace = RV_OP_RBRACE, lparen = RV_OP_LPAREN, rparen = RV_OP_RPAREN,
+    exclamation = RV_OP_EXCLAMATION, at = RV_OP_AT, hash = RV_OP_HASH, dollar = RV_OP_DOLLAR,
+    percent = RV_OP_PERCENT, caret = RV_OP_CARET, ampersand = RV_OP_AMPERSAND,
+    equals = RV_OP_EQUALS, less = RV_OP_LESS, greater = RV_OP_GREATER, comma = RV_OP_COMMA,
+};
+
+// The built-in functions' tokens, 32..40, and the first free keyword token.
+enum class Builtin : int16_t {
+    abs = RV_TOKEN_ABS, arctan = RV_TOKEN_ARCTAN, cos = RV_TOKEN_COS, exp = RV_TOKEN_EXP,
+    ln = RV_TOKEN_LN, pi = RV_TOKEN_PI, sin = RV_TOKEN_SIN, sqr = RV_TOKEN_SQR, sqrt = RV_TOKEN_SQRT,
+};
+constexpr int16_t first_keyword_token = RV_TOKEN_FIRST_KEYWORD;
+
+// The classes of NEXTTOKEN's codes below 0.
+enum class TokenClass : int16_t {
+    past_eof = NT_PAST_EOF,
+    no_keywords = NT_NO_KEYWORDS,
+    not_a_token = NT_NOT_A_TOKEN,
+    no_memory = NT_NO_MEMORY,
+    variable = NT_VARIABLE,
+    label = NT_LABEL,
+    function = NT_FUNCTION,
+    procedure = NT_PROCEDURE,
+    number = NT_NUMBER,
+    string = NT_STRING,
+    builtin = NT_BUILTIN,
+};
+
+// Every code an evaluation call gives: the errors 1..19, -1, and the
+// refusals of evaluate_text and assign.
+enum class EvalCode : int16_t {
+    ok = RV_EVAL_OK,
+    syntax = RV_EVAL_SYNTAX,
+    parameter_missing = RV_EVAL_PARAMETER_MISSING,
+    parameter_count = RV_EVAL_PARAMETER_COUNT,
+    invalid_parameter = RV_EVAL_INVALID_PARAMETER,
+    overflow = RV_EVAL_OVERFLOW,
+    expected_comma = RV_EVAL_EXPECTED_COMMA,
+    missing_parenthesis = RV_EVAL_MISSING_PARENTHESIS,
+    type_mismatch = RV_EVAL_TYPE_MISMATCH,
+    invalid_identifier = RV_EVAL_INVALID_IDENTIFIER,
+    parameters_not_allowed = RV_EVAL_PARAMETERS_NOT_ALLOWED,
+    expected_factor = RV_EVAL_EXPECTED_FACTOR,
+    expected_term = RV_EVAL_EXPECTED_TERM,
+    expected_expression = RV_EVAL_EXPECTED_EXPRESSION,
+    divide_by_zero = RV_EVAL_DIVIDE_BY_ZERO,
+    out_of_memory = RV_EVAL_OUT_OF_MEMORY,
+    trailing_characters = RV_EVAL_TRAILING_CHARACTERS,
+    equate_failure = RV_EVAL_EQUATE_FAILURE,
+    unknown_identifier = RV_EVAL_UNKNOWN_IDENTIFIER,
+    equate = RV_EVAL_EQUATE,
+    not_evaluated = RV_EVAL_NOT_EVALUATED,
+    composed = RV_EVAL_COMPOSED,
+    bad_decimals = RV_BAD_DECIMALS,
+    name_too_long = RV_ASSIGN_NAME_TOO_LONG,
+    not_known = RV_ASSIGN_NOT_KNOWN,
+    not_numeric = RV_ASSIGN_NOT_NUMERIC,
+    not_whole = RV_ASSIGN_NOT_WHOLE,
+    out_of_range = RV_ASSIGN_OUT_OF_RANGE,
+};
+
+// The text that an error's position counts in.
+enum class Input : int16_t {
+    none = RV_INPUT_NONE,
+    expression = RV_INPUT_EXPRESSION,
+    left = RV_INPUT_LEFT,
+    op = RV_INPUT_OPERATOR,
+    right = RV_INPUT_RIGHT,
+};
+
+// The library's number of a named code.
+template <class Code>
+constexpr int16_t to_code(Code code) noexcept {
+    return static_cast<int16_t>(code);
+}
 
 // ---- Script objects --------------------------------------------------------
 
@@ -178,14 +294,14 @@ inline std::string pack_spaces(std::string_view text) {
 
 // ---- Variables -------------------------------------------------------------
 
-// The variable types of ADDVARIABLE.
+// The variable types of ADDVARIABLE as plain numbers (VarType names them too).
 namespace var_type {
-constexpr int16_t text = 0;
-constexpr int16_t integer = 2;
-constexpr int16_t real = 3;
-constexpr int16_t procedure = 4;
-constexpr int16_t function = 5;
-constexpr int16_t label = 6;
+constexpr int16_t text = RV_TYPE_TEXT0;
+constexpr int16_t integer = RV_TYPE_INTEGER;
+constexpr int16_t real = RV_TYPE_REAL;
+constexpr int16_t procedure = RV_TYPE_PROCEDURE;
+constexpr int16_t function = RV_TYPE_FUNCTION;
+constexpr int16_t label = RV_TYPE_LABEL;
 }  // namespace var_type
 
 // A name or a value with its type; a negative type is the refusal code.
@@ -196,6 +312,9 @@ struct TypedText {
 
 inline int16_t add_variable(std::string_view name, int16_t type, std::string_view value) {
     return ADDVARIABLE(detail::CText(name).c_str(), type, detail::CText(value).c_str());
+}
+inline int16_t add_variable(std::string_view name, VarType type, std::string_view value) {
+    return add_variable(name, to_code(type), value);
 }
 // The name and type of the variable at place index, from 1 (PEEKVARIABLE).
 inline TypedText peek_variable(int16_t index) {
@@ -360,13 +479,36 @@ inline TokenRange tokens(std::string_view line, int16_t pos = 0) { return TokenR
 
 // ---- Evaluation ------------------------------------------------------------
 
+// Where the last evaluation failed (rv_eval_error_position and
+// rv_eval_error_input): a position from 1 in one of the texts, or 0 and
+// Input::none.
+struct ErrorPlace {
+    int16_t position;
+    Input input;
+};
+
+inline ErrorPlace error_place() noexcept {
+    return {rv_eval_error_position(), static_cast<Input>(rv_eval_error_input())};
+}
+
+namespace detail {
+// The place of an error whose code is one of the evaluation's own, 1..19;
+// the other codes are refusals made before or after evaluating.
+inline ErrorPlace PlaceOf(int16_t code) noexcept {
+    if (code > 0) return error_place();
+    return {0, Input::none};
+}
+}  // namespace detail
+
 // An EVALEXPRESSION: on success value holds the value text and code is 0; on
-// failure message holds the error message and code its code (-1: the
-// expression was longer than 255 characters and was not evaluated).
+// failure message holds the error message, code its code (-1: the
+// expression was longer than 255 characters and was not evaluated) and
+// place where it was found (none for -1).
 struct Evaluation {
     std::string value;
     int16_t code;
     std::string message;
+    ErrorPlace place{0, Input::none};
     bool ok() const noexcept { return code == 0; }
 };
 
@@ -375,7 +517,52 @@ inline Evaluation evaluate(std::string_view expression) {
     int16_t code = -1;
     EVALEXPRESSION(&text, detail::CText(expression).c_str(), &code);
     if (code == 0) return {detail::ToString(text), code, {}};
-    return {{}, code, detail::ToString(text)};
+    return {{}, code, detail::ToString(text), detail::PlaceOf(code)};
+}
+
+// Why an evaluate_text or an assign failed: the code, the message, and where
+// the evaluation found the error (position 0 and Input::none for a refusal
+// made before or after evaluating).
+struct EvalError {
+    EvalCode code;
+    std::string message;
+    int16_t position;
+    Input input;
+};
+
+namespace detail {
+inline EvalError ErrorOf(int16_t code, const ShortText& message) {
+    ErrorPlace place = PlaceOf(code);
+    return {static_cast<EvalCode>(code), ToString(message), place.position, place.input};
+}
+}  // namespace detail
+
+// A value written as text (rv_eval_text), or the error.
+struct TextValue {
+    std::string text;
+    std::optional<EvalError> error;
+    bool ok() const noexcept { return !error; }
+};
+
+// The decimals that ask for the shortest text that reads back exactly.
+constexpr int16_t shortest = RV_DECIMALS_SHORTEST;
+
+// The value with decimals digits after the point (0..11), or by default the
+// shortest text that reads back to the same 6-byte real.
+inline TextValue evaluate_text(std::string_view expression, int16_t decimals = shortest) {
+    ShortText text{};
+    int16_t code = rv_eval_text(&text, detail::CText(expression).c_str(), decimals);
+    if (code == RV_EVAL_OK) return {detail::ToString(text), std::nullopt};
+    return {{}, detail::ErrorOf(code, text)};
+}
+
+// Evaluates expression into the integer or real variable name, without
+// text in between (rv_eval_assign); nullopt when it was assigned.
+inline std::optional<EvalError> assign(std::string_view name, std::string_view expression) {
+    ShortText text{};
+    int16_t code = rv_eval_assign(&text, detail::CText(name).c_str(), detail::CText(expression).c_str());
+    if (code == RV_EVAL_OK) return std::nullopt;
+    return detail::ErrorOf(code, text);
 }
 
 // The pending error (EVALERRORSTRING): its message and code, or "No Error"
@@ -395,11 +582,13 @@ inline ErrorText error_string() {
 // A TESTNUMEXPR: holds is the comparison's outcome when tested is true (error
 // is then empty, code 0).  When the comparison was not made, error is the
 // reason, read with error_string() as a host must before its next evaluation
-// ("No Error", code 0, for texts and operators too long to be looked at).
+// ("No Error", code 0, for texts and operators too long to be looked at),
+// and place where it was found, in the left or right text or the operator.
 struct Comparison {
     bool holds;
     bool tested;
     ErrorText error;
+    ErrorPlace place{0, Input::none};
 };
 
 inline Comparison compare(std::string_view left, std::string_view op, std::string_view right) {
@@ -407,7 +596,9 @@ inline Comparison compare(std::string_view left, std::string_view op, std::strin
     int16_t holds = TESTNUMEXPR(detail::CText(left).c_str(), detail::CText(op).c_str(),
                                 detail::CText(right).c_str(), &tested);
     if (tested != 0) return {holds != 0, true, {{}, 0}};
-    return {false, false, error_string()};
+    ErrorText error = error_string();
+    ErrorPlace place = error.code != 0 ? error_place() : ErrorPlace{0, Input::none};
+    return {false, false, std::move(error), place};
 }
 
 }  // namespace rivevare

@@ -58,6 +58,7 @@ void RaiseEvalError(std::string_view detail, std::int16_t code) noexcept {
     EvalErrorState& state = eval_error_state;
     state.code = code;
     state.pending = 1;
+    PlaceEvalError(0, RV_INPUT_NONE);
     if (code == kErrorComposed && !detail.empty()) {
         Assign(state.message, detail);
         return;
@@ -78,7 +79,8 @@ void TakeEvalError(ShortText& message, std::int16_t& code) noexcept {
     }
     Assign(message, View(state.message));
     code = state.code;
-    DropEvalError();
+    state.pending = 0;
+    state.message.length = 0;
 }
 
 }  // namespace rivevare::eval

@@ -5,9 +5,12 @@
 #include "frame/limits.h"
 #include "text/number_text.h"
 #include "text/short_text.h"
+#include "vars/variables.h"
 
 namespace rivevare::eval {
 namespace {
+
+using text::RealWord;
 
 constexpr std::size_t kMaxOperatorLength = 2;
 constexpr std::string_view kInvalidLength = "Invalid test expression length";
@@ -35,42 +38,107 @@ void RaiseInvalidOperator(std::string_view op) {
 
 }  // namespace
 
-std::int16_t EvaluateExpression(std::string_view expression, ShortText& result) noexcept {
+namespace {
+
+constexpr int kMaxDecimals = 11;
+
+std::string_view RefusalMessage(std::int16_t refusal) {
+    switch (refusal) {
+        case RV_BAD_DECIMALS: return "Invalid number of decimals";
+        case RV_ASSIGN_NAME_TOO_LONG: return "Variable name longer than 16 characters";
+        case RV_ASSIGN_NOT_KNOWN: return "Variable not known";
+        case RV_ASSIGN_NOT_NUMERIC: return "Not an integer or real variable";
+        case RV_ASSIGN_NOT_WHOLE: return "Value is not a whole number";
+        default: return "Value outside the integer range";
+    }
+}
+
+std::int16_t Refuse(std::int16_t refusal, ShortText& result) {
+    Assign(result, RefusalMessage(refusal));
+    return refusal;
+}
+
+// Evaluates expression into value: 0, leaving result alone; or the code
+// with the message in result, the error being taken.
+std::int16_t EvaluateOrTake(std::string_view expression, RealWord& value, ShortText& result) {
     if (expression.size() > kMaxExpressionLength) {
         Assign(result, kExpressionTooLong);
         return kNotEvaluated;
     }
-    text::RealWord value;
-    if (EvaluateText(expression, value)) {
-        RealToDisplayText(value, result);
-        return 0;
-    }
+    if (EvaluateText(expression, value)) return RV_EVAL_OK;
     std::int16_t code = kNotEvaluated;
     TakeEvalError(result, code);
     return code;
 }
 
+}  // namespace
+
+std::int16_t EvaluateExpression(std::string_view expression, ShortText& result) noexcept {
+    RealWord value;
+    std::int16_t code = EvaluateOrTake(expression, value, result);
+    if (code == RV_EVAL_OK) RealToDisplayText(value, result);
+    return code;
+}
+
+std::int16_t EvaluateToText(std::string_view expression, int decimals, ShortText& result) noexcept {
+    if (decimals < RV_DECIMALS_SHORTEST || decimals > kMaxDecimals) return Refuse(RV_BAD_DECIMALS, result);
+    RealWord value;
+    std::int16_t code = EvaluateOrTake(expression, value, result);
+    if (code != RV_EVAL_OK) return code;
+    if (decimals == RV_DECIMALS_SHORTEST) {
+        RealToShortestText(value, result);
+    } else {
+        RealToText(text::RealOf(value), decimals, result);
+    }
+    return code;
+}
+
+// The variable's node stays valid through the evaluation, which never adds
+// or removes a variable.
+std::int16_t AssignExpression(std::string_view name, std::string_view expression, ShortText& result) noexcept {
+    std::int16_t refusal = 0;
+    vars::SymbolNode* node = vars::FindNumericVariable(name, refusal);
+    if (node == nullptr) return Refuse(refusal, result);
+    RealWord value;
+    std::int16_t code = EvaluateOrTake(expression, value, result);
+    if (code != RV_EVAL_OK) return code;
+    refusal = vars::AssignNumber(*node, text::RealOf(value));
+    if (refusal != 0) return Refuse(refusal, result);
+    Assign(result, {});
+    return code;
+}
+
+// An error of one side's evaluation is placed in that side.
 std::int16_t TestNumericExpression(std::string_view left, std::string_view op,
                                    std::string_view right, std::int16_t& tested) noexcept {
-    tested = 0;
+    tested = RV_TEST_NOT_MADE;
     if (left.empty() || op.empty() || right.empty()) {
         RaiseEvalError(kInvalidLength, kErrorComposed);
-        return 0;
+        PlaceEvalError(1, left.empty() ? RV_INPUT_LEFT : op.empty() ? RV_INPUT_OPERATOR : RV_INPUT_RIGHT);
+        return RV_TEST_FALSE;
     }
     if (left.size() > kMaxExpressionLength || right.size() > kMaxExpressionLength ||
         op.size() > kMaxOperatorLength) {
-        return 0;
+        return RV_TEST_FALSE;
     }
-    text::RealWord left_value;
-    text::RealWord right_value;
-    if (!EvaluateText(left, left_value) || !EvaluateText(right, right_value)) return 0;
+    RealWord left_value;
+    RealWord right_value;
+    if (!EvaluateText(left, left_value)) {
+        PlaceEvalError(eval_error_state.position, RV_INPUT_LEFT);
+        return RV_TEST_FALSE;
+    }
+    if (!EvaluateText(right, right_value)) {
+        PlaceEvalError(eval_error_state.position, RV_INPUT_RIGHT);
+        return RV_TEST_FALSE;
+    }
     int holds = Holds(op, Compare(left_value, right_value));
     if (holds < 0) {
         RaiseInvalidOperator(op);
-        return 0;
+        PlaceEvalError(1, RV_INPUT_OPERATOR);
+        return RV_TEST_FALSE;
     }
-    tested = -1;
-    return holds != 0 ? -1 : 0;
+    tested = RV_TEST_MADE;
+    return holds != 0 ? RV_TEST_TRUE : RV_TEST_FALSE;
 }
 
 }  // namespace rivevare::eval

@@ -81,8 +81,22 @@ bool Accept(char c) {
     return true;
 }
 
+// ---- Raising errors at their place -----------------------------------------
+
+// Gives the error just raised its place: the character at where, or the end
+// of the text + 1.
+void PlaceAt(const char* where) {
+    PlaceEvalError(static_cast<std::int16_t>(where - scan.text + 1), RV_INPUT_EXPRESSION);
+}
+
+void RaiseAt(const char* where, std::string_view detail, std::int16_t code) {
+    RaiseEvalError(detail, code);
+    PlaceAt(where);
+}
+
+// Raises an error without detail at the current character.
 RealWord Fail(std::int16_t code) {
-    RaiseEvalError({}, code);
+    RaiseAt(scan.next, {}, code);
     return text::kZeroWord;
 }
 
@@ -111,7 +125,7 @@ const char* NumberEnd(const char* start) {
     const char* end = NumberEnd(start);
     std::string_view number(start, static_cast<std::size_t>(end - start));
     RealWord value;
-    if (!ParseReal(number, value)) RaiseEvalError(number, kErrorSyntax);
+    if (!ParseReal(number, value)) RaiseAt(start, number, kErrorSyntax);
     SkipBlanksFrom(end);
     return value;
 }
@@ -192,24 +206,26 @@ std::string_view NameText(CollectedName name) {
 // arguments = "(" expression { "," expression } ")", from the "(", pushed
 // onto scan.arguments.  In line, in ParseIdentifier's frame.  The list goes
 // on after "(" and "," while any character follows, so blanks alone there
-// are a missing expression (13), not a missing ")" (7).
+// are a missing expression (13), not a missing ")" (7).  An argument that
+// finds no room is the function's error, at its name.
 [[gnu::always_inline]] inline void ReadArguments(CollectedName name) {
     bool closed = false;
     bool more = AdvanceAndTellIfMore();
     while (!closed && more) {
         RealWord value = ParseExpression();
-        if (EvalErrorPending() || !PushArgument(scan.arguments, value)) return;
+        if (EvalErrorPending()) return;
+        if (!PushArgument(scan.arguments, value)) return PlaceAt(name.start);
         if (Exhausted()) break;
         if (Accept(')')) {
             closed = true;
         } else if (Current() == ',') {
             more = AdvanceAndTellIfMore();
         } else {
-            RaiseEvalError(NameText(name), kErrorExpectedComma);
+            RaiseAt(scan.next, NameText(name), kErrorExpectedComma);
             return;
         }
     }
-    if (!closed) RaiseEvalError({}, kErrorMissingParenthesis);
+    if (!closed) Fail(kErrorMissingParenthesis);
 }
 
 // The built-in names in a table of 16 slots, each in the slot its key's
@@ -324,6 +340,12 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
     return text::WordFromInt32(static_cast<std::int32_t>(bits));
 }
 
+// Raises an error about a name; the caller places it.
+RealWord FailName(std::string_view detail, std::int16_t code) {
+    RaiseEvalError(detail, code);
+    return text::kZeroWord;
+}
+
 // A name that is not a built-in function: a numeric variable of the store.
 // A name the store does not hold is looked up in the variable table: a name
 // in neither means nothing, one in the table alone is of the wrong type.
@@ -334,20 +356,21 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
         std::string_view text = NameText(name);
         std::int16_t index =
             name.ascii ? vars::FindStoredVariable(Cut(text, kMaxNameLength)) : vars::FindVariable(text);
-        if (index != -1) return Fail(kErrorTypeMismatch);
-        RaiseEvalError(text, kErrorUnknownIdentifier);
-        return text::kZeroWord;
+        if (index != -1) return FailName({}, kErrorTypeMismatch);
+        return FailName(text, kErrorUnknownIdentifier);
     }
     std::uint8_t type = node->ValueType;
-    if (type != vars::kStoreInteger && type != vars::kStoreReal) return Fail(kErrorTypeMismatch);
-    if (node->Kind == vars::kKindVariable && arguments != nullptr) return Fail(kErrorParametersNotAllowed);
+    if (type != vars::kStoreInteger && type != vars::kStoreReal) return FailName({}, kErrorTypeMismatch);
+    if (node->Kind == vars::kKindVariable && arguments != nullptr) {
+        return FailName({}, kErrorParametersNotAllowed);
+    }
     return ReadStoreValue(type, node->Value);
 }
 
 // identifier = start { character } [ "(" arguments ]
 // A built-in name is called, with no arguments when no list follows;
-// any other name is read as a variable.  The argument cells are released
-// whatever happened.  The cells of this identifier's list are the stack
+// any other name is read as a variable; either one's error is at the name.
+// The argument cells are released whatever happened.  The cells of this identifier's list are the stack
 // scan.arguments, that of an enclosing one is put aside meanwhile: so no
 // local of this frame, which recurs once per nesting, has its address taken.
 [[gnu::noinline]] RealWord ParseIdentifier() {
@@ -362,6 +385,7 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
         int number = BuiltinNumber(key);
         value = number != 0 ? ApplyBuiltin(number, scan.arguments, tokens::kBuiltinNames[number - 1])
                             : ReadVariable(collected, key, scan.arguments);
+        if (EvalErrorPending()) PlaceAt(collected.start);
     }
     if (scan.arguments != nullptr) ReleaseArguments(scan.arguments);
     scan.arguments = enclosing;
@@ -389,22 +413,29 @@ RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
 }
 
 // term = factor { ( "*" | "/" ) factor }
+// An operation's error is at its operator.
 [[gnu::always_inline]] inline RealWord ParseTerm() {
     if (Exhausted()) return Fail(kErrorExpectedTerm);
     RealWord value = ParseFactor();
-    while (!EvalErrorPending() && !Exhausted()) {
-        char op = Current();
-        if (op != '*' && op != '/') break;
+    if (EvalErrorPending()) return value;
+    while (!Exhausted()) {
+        const char* op = scan.next;
+        if (*op != '*' && *op != '/') break;
         Advance();
         RealWord right = ParseFactor();
         if (EvalErrorPending()) break;
-        value = op == '*' ? GuardedMultiply(value, right) : GuardedDivide(value, right);
+        value = *op == '*' ? GuardedMultiply(value, right) : GuardedDivide(value, right);
+        if (EvalErrorPending()) {
+            PlaceAt(op);
+            break;
+        }
     }
     return value;
 }
 
 // expression = [ "+" | "-" ] term { ( "+" | "-" ) term }
-// The sign applies to the first term; a negated zero stays zero.
+// The sign applies to the first term; a negated zero stays zero.  An
+// operation's error is at its operator.
 RealWord ParseExpression() noexcept {
     if (Exhausted()) return Fail(kErrorExpectedExpression);
     bool negative = Accept('-');
@@ -413,13 +444,16 @@ RealWord ParseExpression() noexcept {
     if (EvalErrorPending()) return value;
     if (negative) value = Negate(value);
     while (!Exhausted()) {
-        char op = Current();
-        if (op != '+' && op != '-') break;
+        const char* op = scan.next;
+        if (*op != '+' && *op != '-') break;
         Advance();
         RealWord right = ParseTerm();
         if (EvalErrorPending()) break;
-        value = op == '+' ? GuardedAdd(value, right) : GuardedSubtract(value, right);
-        if (EvalErrorPending()) break;
+        value = *op == '+' ? GuardedAdd(value, right) : GuardedSubtract(value, right);
+        if (EvalErrorPending()) {
+            PlaceAt(op);
+            break;
+        }
     }
     return value;
 }
@@ -447,9 +481,11 @@ bool EvaluateText(std::string_view text, RealWord& value) noexcept {
             value = result;
             return true;
         }
-        RaiseEvalError({}, kErrorTrailingCharacters);
+        Fail(kErrorTrailingCharacters);
     }
-    if (std::memchr(scan.text, '=', length) != nullptr) RaiseEvalError({}, kErrorEquate);
+    if (const void* equals = std::memchr(scan.text, '=', length)) {
+        RaiseAt(static_cast<const char*>(equals), {}, kErrorEquate);
+    }
     return false;
 }
 

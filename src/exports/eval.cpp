@@ -31,4 +31,26 @@ void EVALERRORSTRING(ShortText* result, int16_t* code) noexcept {
                         code != nullptr ? *code : unused_code);
 }
 
+int16_t rv_eval_error_position(void) noexcept {
+    ExportCall call;
+    return eval::eval_error_state.position;
+}
+
+int16_t rv_eval_error_input(void) noexcept {
+    ExportCall call;
+    return eval::eval_error_state.input;
+}
+
+int16_t rv_eval_text(ShortText* result, const char* expression, int16_t decimals) noexcept {
+    SelectingCall call;
+    ShortText unused;
+    return eval::EvaluateToText(CText(expression), decimals, result != nullptr ? *result : unused);
+}
+
+int16_t rv_eval_assign(ShortText* result, const char* name, const char* expression) noexcept {
+    SelectingCall call;
+    ShortText unused;
+    return eval::AssignExpression(CText(name), CText(expression), result != nullptr ? *result : unused);
+}
+
 }  // extern "C"

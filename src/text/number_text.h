@@ -51,6 +51,12 @@ void TrimRealText(ShortText& text) noexcept;
 void RealToDisplayText(Real6 value, ShortText& text) noexcept;
 void RealToDisplayText(text::RealWord value, ShortText& text) noexcept;
 
+// The shortest text that TextToReal reads back as exactly value: the fewest
+// significant digits, in fixed notation while the decimal exponent is -6 to
+// 20 (0.1, 1099511627776), else with an exponent (1E-7, 1.5E21).  A zero is
+// "0", or "-0" with the sign bit.  At most 25 characters.
+void RealToShortestText(text::RealWord value, ShortText& text) noexcept;
+
 // "-" for a negative value, then the decimal digits; no leading blanks or zeros.
 void IntegerToText(std::int32_t value, ShortText& text) noexcept;
 

@@ -20,16 +20,17 @@ constexpr std::array<std::string_view, 9> kBuiltinNames = {
 // Token numbers: 1..25 the operator characters by place in Operators,
 // 32..40 the built-in names, 41..99 reserved for built-in names.  A keyword
 // takes any token from 32 on; those up to 99 are never found by their token.
-constexpr std::int16_t kFirstBuiltinToken = 32;
-constexpr std::int16_t kLastReservedToken = 99;
-constexpr std::int16_t kLowestKeywordToken = 32;
+constexpr std::int16_t kFirstBuiltinToken = RV_TOKEN_ABS;
+constexpr std::int16_t kLastReservedToken = RV_TOKEN_FIRST_KEYWORD - 1;
+constexpr std::int16_t kLowestKeywordToken = RV_TOKEN_ABS;
+static_assert(RV_TOKEN_SQRT - RV_TOKEN_ABS + 1 == kBuiltinNames.size());
 
 // AddKeyword's refusals, in the order in which it tests for them.
-constexpr std::int16_t kKeywordNameTooLong = -4;
-constexpr std::int16_t kKeywordTableFull = -1;
-constexpr std::int16_t kKeywordTokenTooLow = -5;
-constexpr std::int16_t kKeywordBadName = -2;  // empty, a blank, or not a valid name
-constexpr std::int16_t kKeywordNameTaken = -3;
+constexpr std::int16_t kKeywordNameTooLong = RV_KEYWORD_NAME_TOO_LONG;
+constexpr std::int16_t kKeywordTableFull = RV_KEYWORD_TABLE_FULL;
+constexpr std::int16_t kKeywordTokenTooLow = RV_KEYWORD_TOKEN_TOO_LOW;
+constexpr std::int16_t kKeywordBadName = RV_KEYWORD_BAD_NAME;  // empty, a blank, or not a valid name
+constexpr std::int16_t kKeywordNameTaken = RV_KEYWORD_NAME_TAKEN;
 
 // The characters of text up to its first NUL, at most 255 of them, in upper
 // case (the ANSI upper-casing of a buffer).
@@ -37,7 +38,7 @@ void UpperShortText(std::string_view text, ShortText& upper) noexcept;
 
 // What the name lookup gives for a name that stands for no token; a record
 // holding -1 as its token is therefore never found by its name.
-constexpr std::int16_t kNoToken = -1;
+constexpr std::int16_t kNoToken = RV_KEYWORD_NO_TOKEN;
 
 // The token of a name, or kNoToken; the name is cut to 16 characters and compared
 // exactly (it is not upper-cased).  A one-character name is looked up among

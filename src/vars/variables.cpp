@@ -1,5 +1,6 @@
 #include "vars/variables.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "frame/limits.h"
@@ -113,6 +114,33 @@ std::int16_t FindStoredVariable(std::string_view stored_name) noexcept {
     return result;
 }
 
+SymbolNode* FindNumericVariable(std::string_view name, std::int16_t& refusal) noexcept {
+    refusal = 0;
+    if (name.size() > kMaxNameLength) {
+        refusal = RV_ASSIGN_NAME_TOO_LONG;
+        return nullptr;
+    }
+    std::int16_t found = FindVariable(name);
+    SymbolNode* node = found == kInSymbolStore ? Find(Working().Symbols, name) : nullptr;
+    if (node != nullptr && (node->ValueType == kStoreInteger || node->ValueType == kStoreReal)) return node;
+    refusal = found == -1 ? RV_ASSIGN_NOT_KNOWN : RV_ASSIGN_NOT_NUMERIC;
+    return nullptr;
+}
+
+std::int16_t AssignNumber(SymbolNode& node, Real6 value) noexcept {
+    if (node.ValueType == kStoreReal) {
+        std::memcpy(node.Value, value.bytes, sizeof value.bytes);
+        return 0;
+    }
+    // Exact: every Real6 is a long double.
+    long double number = ToLongDouble(value);
+    if (number < -2147483648.0L || number > 2147483647.0L) return RV_ASSIGN_OUT_OF_RANGE;
+    if (number != std::trunc(number)) return RV_ASSIGN_NOT_WHOLE;
+    IntegerBytes bytes(static_cast<std::int32_t>(number));
+    std::memcpy(node.Value, bytes.bytes, sizeof bytes.bytes);
+    return 0;
+}
+
 std::int16_t CheckVariableValue(std::uint8_t type, std::string_view value) noexcept {
     if (value.size() > kMaxValueLength) return kValueTooLong;
     if (type == kTypeInteger) {
@@ -176,7 +204,7 @@ void PeekVariable(std::int16_t index, ShortText& name, std::int16_t& var_type) n
     switch (node->ValueType) {
         case kStoreInteger: var_type = kTypeInteger; break;
         case kStoreReal: var_type = kTypeReal; break;
-        case kStoreString: var_type = 1; break;
+        case kStoreString: var_type = kTypeText; break;
         default: break;
     }
 }

@@ -7,25 +7,28 @@
 #include <string_view>
 
 #include "rivevare/rivevare.h"
+#include "text/real6.h"
 
 namespace rivevare::vars {
 
-// Variable types as the host gives them.
-constexpr std::int16_t kTypeInteger = 2;
-constexpr std::int16_t kTypeReal = 3;
-constexpr std::int16_t kTypeProcedure = 4;
-constexpr std::int16_t kTypeFunction = 5;
-constexpr std::int16_t kTypeLabel = 6;
-constexpr std::int16_t kFirstInvalidType = 7;
+// Variable types as the host gives them, as the public header names them.
+constexpr std::int16_t kTypeText = RV_TYPE_TEXT;
+constexpr std::int16_t kTypeInteger = RV_TYPE_INTEGER;
+constexpr std::int16_t kTypeReal = RV_TYPE_REAL;
+constexpr std::int16_t kTypeProcedure = RV_TYPE_PROCEDURE;
+constexpr std::int16_t kTypeFunction = RV_TYPE_FUNCTION;
+constexpr std::int16_t kTypeLabel = RV_TYPE_LABEL;
+constexpr std::int16_t kFirstInvalidType = RV_TYPE_LABEL + 1;
 
 // Codes of the variable calls.
-constexpr std::int16_t kUnknownOrFull = -1;
-constexpr std::int16_t kBadCharacter = -2;
-constexpr std::int16_t kNameInUse = -3;
-constexpr std::int16_t kNameTooLong = -4;
-constexpr std::int16_t kBadType = -5;
-constexpr std::int16_t kBadNumber = -6;
-constexpr std::int16_t kValueTooLong = -7;
+constexpr std::int16_t kUnknownOrFull = RV_VAR_NOT_KNOWN;
+static_assert(RV_VAR_NOT_KNOWN == RV_VAR_TABLE_FULL);
+constexpr std::int16_t kBadCharacter = RV_VAR_BAD_CHARACTER;
+constexpr std::int16_t kNameInUse = RV_VAR_NAME_IN_USE;
+constexpr std::int16_t kNameTooLong = RV_VAR_NAME_TOO_LONG;
+constexpr std::int16_t kBadType = RV_VAR_BAD_TYPE;
+constexpr std::int16_t kBadNumber = RV_VAR_BAD_NUMBER;
+constexpr std::int16_t kValueTooLong = RV_VAR_VALUE_TOO_LONG;
 
 // The table index (0..127) of a name, kInSymbolStore when the symbol store
 // holds it (its cache then holds the name's node), or -1.  Uses the first 16
@@ -38,6 +41,19 @@ std::int16_t FindStoredVariable(std::string_view stored_name) noexcept;
 // 0 when value suits the type, -7 when it is longer than 255 characters, -6
 // when the type is integer or real and value is no such text.
 std::int16_t CheckVariableValue(std::uint8_t type, std::string_view value) noexcept;
+
+struct SymbolNode;
+
+// The store node of the integer or real variable name, to assign a number
+// to; nullptr with refusal RV_ASSIGN_NAME_TOO_LONG (more than 16
+// characters), RV_ASSIGN_NOT_KNOWN or RV_ASSIGN_NOT_NUMERIC (an entry of the
+// table, or a store value of another type).
+SymbolNode* FindNumericVariable(std::string_view name, std::int16_t& refusal) noexcept;
+// Writes value into a numeric variable's node: a real as it is, an integer
+// when value lies in -2147483648..2147483647 (else RV_ASSIGN_OUT_OF_RANGE)
+// and is whole (else RV_ASSIGN_NOT_WHOLE).  0, or the refusal with the
+// value unchanged.
+std::int16_t AssignNumber(SymbolNode& node, Real6 value) noexcept;
 
 std::int16_t AddVariable(std::string_view name, std::int16_t var_type,
                          std::string_view value) noexcept;

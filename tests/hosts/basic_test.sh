@@ -14,6 +14,7 @@ expect_files 1 "$examples/errors.out" "$examples/errors.err" "$basic" "$examples
 program() { write_file program.bas "$@"; }
 
 # Statements that work.
+expect 0 $'1\n1' "" "$basic" "$(program 'LET X = 1/3' 'PRINT X*3' 'LET X = X*3' 'PRINT X')"
 expect 0 "1             23" "" "$basic" "$(program 'PRINT 1, 2; 3;')"
 expect 0 "0             0.25          0.5           0.75          1" "" \
     "$basic" "$(program 'FOR X = 0 TO 1 STEP 0.25' 'PRINT X,' 'NEXT X')"
@@ -27,6 +28,11 @@ expect 2 "" "usage: basic SCRIPT.bas" "$basic"
 expect 1 "" "$work/none.bas: No such file or directory" "$basic" "$work/none.bas"
 expect 1 "" "$work: Is a directory" "$basic" "$work"
 expect 1 "" "line 2: longer than 1023 characters" "$basic" "$(program 'REM' "$(printf '%01024d' 0)")"
+# A line ends at its '\n' only; the '\r's before it are not part of it.
+printf 'PRINT 1\nPRINT 2\0 + 3\n' >"$work/nul.bas"
+expect 1 "" "line 2: holds a NUL character" "$basic" "$work/nul.bas"
+expect 0 $'1\n2\n3' "" "$basic" "$(program $'PRINT 1\r' $'PRINT 2\r\r' $'PRINT 3\r\r\r')"
+expect 0 "1" "" "$basic" "$(program "REM $(printf '%01019d' 0)"$'\r\r\r' 'PRINT 1')"
 expect 1 "" "line 3: the label A is defined twice" "$basic" "$(program 'A: REM' 'PRINT 1' 'A: REM')"
 expect 1 "" "line 1: '10' cannot be a label" "$basic" "$(program '10: PRINT 1')"
 
@@ -43,8 +49,14 @@ expect 1 "" "line 3: NEXT I does not match FOR J" \
 expect 1 "" "line 1: FOR needs TO" "$basic" "$(program 'FOR I = 1')"
 expect 1 "" "line 2: I is an integer variable and cannot hold 1.5" \
     "$basic" "$(program 'FOR I = 1 TO 3' 'LET I = 1.5')"
-expect 1 "" "line 1: Identifier is invalid for Variable or Function [X] (error 18)" \
+expect 1 "" $'line 1: Identifier is invalid for Variable or Function [X] (error 18)\n  IF X > 1 THEN END\n     ^' \
     "$basic" "$(program 'IF X > 1 THEN END')"
+expect 1 "" $'line 1: Invalid characters after expression (error 16)\n  IF 1 = 2 3 THEN END\n           ^' \
+    "$basic" "$(program 'IF 1 = 2 3 THEN END')"
+expect 1 "" $'line 1: Expected an expression (error 13)\n  IF 1 << 2 THEN END\n        ^' \
+    "$basic" "$(program 'IF 1 << 2 THEN END')"
+expect 1 "" $'line 2: Missing ")" (error 7)\n  \tLET Y = (X + 1\n  \t              ^' \
+    "$basic" "$(program 'LET X = 1' $'\tLET Y = (X + 1')"
 expect 1 "" 'line 1: IF needs a comparison: = < > <= >= <>' "$basic" "$(program 'IF 1 THEN END')"
 expect 1 "" "line 1: IF needs THEN" "$basic" "$(program 'IF 1 = 1 END')"
 expect 1 "" "line 1: THEN needs a label or a statement" "$basic" "$(program 'IF 1 = 1 THEN')"
@@ -55,7 +67,8 @@ expect 1 "" "line 1: '=' is missing after X" "$basic" "$(program 'LET X 1')"
 expect 1 "" "line 1: an expression is missing" "$basic" "$(program 'LET X =')"
 expect 1 "" "line 1: Expression longer than 255 characters (error -1)" \
     "$basic" "$(program "LET X = $(printf '1+%.0s' {1..130})1")"
-expect 1 "x = " "line 1: Divide by Zero (error 14)" "$basic" "$(program 'PRINT "x = "; 1/0')"
+expect 1 "x = " $'line 1: Divide by Zero (error 14)\n  PRINT "x = "; 1/0\n                 ^' \
+    "$basic" "$(program 'PRINT "x = "; 1/0')"
 expect 1 "a" "line 1: ';' or ',' is missing before 'b'" "$basic" "$(program 'PRINT "a" "b"')"
 expect 1 "" "line 1: unexpected '5'" "$basic" "$(program 'END 5')"
 input=$'abc\n' expect 1 "? abc" "line 1: INPUT: 'abc' is not a number" "$basic" "$(program 'INPUT N')"

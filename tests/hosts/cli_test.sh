@@ -59,10 +59,12 @@ usage_group() {
 eval_group() {
     expect 0 "7" "" "$rivevare" eval '1+2*3'
     expect 0 $'-6\n-6\n0' "" "$rivevare" eval -2*3 -- -2*3 ''
-    expect 1 $'5\n4' "rivevare eval: 1/0: Divide by Zero (error 14)" \
+    expect 1 $'5\n4' $'rivevare eval: 1/0: Divide by Zero (error 14)\n  1/0\n   ^' \
         "$rivevare" eval '2.5*2' '1/0' 'sqrt(16)'
-    expect 1 "" "rivevare eval: y+1: Identifier is invalid for Variable or Function [Y] (error 18)" \
+    expect 1 "" $'rivevare eval: y+1: Identifier is invalid for Variable or Function [Y] (error 18)\n  y+1\n  ^' \
         "$rivevare" eval 'y+1'
+    expect 1 "" $'rivevare eval: 2*(3+\t: Expected a Term (error 12)\n  2*(3+\t\n       \t^' \
+        "$rivevare" eval $'2*(3+\t'
     local long
     long=$(printf '1%.0s' {1..256})
     expect 1 "" "rivevare eval: $long: Expression longer than 255 characters (error -1)" \
@@ -83,7 +85,7 @@ eval_group() {
         "$rivevare" eval --frob=1 1
     # Without an expression, one a line from the standard input; an empty
     # line is the empty expression.
-    input=$'1+2\n\n1/0\nsqrt(16)\r\n' expect 1 $'3\n0\n4' "rivevare eval: 1/0: Divide by Zero (error 14)" \
+    input=$'1+2\n\n1/0\nsqrt(16)\r\n' expect 1 $'3\n0\n4' $'rivevare eval: 1/0: Divide by Zero (error 14)\n  1/0\n   ^' \
         "$rivevare" eval
     # A line too long for any call is cut and dropped, not kept whole.
     { head -c 1048577 /dev/zero | tr '\0' 1; printf '\n1+1\n'; } >"$work/long.txt"
@@ -96,10 +98,12 @@ test_group() {
     expect 0 "true" "" "$rivevare" test '1+1' '=' 2
     expect 1 "false" "" "$rivevare" test 1 '<>' 1
     expect 0 "true" "" "$rivevare" test --int n=7 'n*n' '>' 40
-    expect 2 "" 'rivevare test: 1 != 1: Invalid numeric expression operator "!=" (error -1)' \
+    expect 2 "" $'rivevare test: 1 != 1: Invalid numeric expression operator "!=" (error -1)\n  !=\n  ^' \
         "$rivevare" test 1 '!=' 1
-    expect 2 "" "rivevare test: = 1: Invalid test expression length (error -1)" "$rivevare" test '' = 1
-    expect 2 "" "rivevare test: 1/0 != 1: Divide by Zero (error 14)" "$rivevare" test 1/0 '!=' 1
+    expect 2 "" $'rivevare test: = 1: Invalid test expression length (error -1)\n  \n  ^' "$rivevare" test '' = 1
+    expect 2 "" $'rivevare test: 1/0 != 1: Divide by Zero (error 14)\n  1/0\n   ^' "$rivevare" test 1/0 '!=' 1
+    expect 2 "" $'rivevare test: 1 < 2 3: Invalid characters after expression (error 16)\n  2 3\n    ^' \
+        "$rivevare" test 1 '<' '2 3'
     expect 2 "" "rivevare test: not tested: an expression of 256 characters or more, or an operator of 3 or more" \
         "$rivevare" test 1 '<<=' 1
     expect 2 "" $'rivevare test: expected LEFT OP RIGHT\nTry \'rivevare test --help\'.' \
@@ -111,8 +115,12 @@ test_group() {
     input=$'1 < 2\n2 <= 1\n3 >= 3\n' expect 1 $'true\nfalse\ntrue' "" "$rivevare" test
     input=$'1 != 1\n3\n2 > 1\n1 <> 2 = 3\n' expect 2 $'true' "$(cat <<'LINES'
 rivevare test: 1 != 1: Invalid numeric expression operator "!=" (error -1)
+  !=
+  ^
 rivevare test: '3': expected LEFT OP RIGHT
 rivevare test: 1 <> 2 = 3: Variable equates not supported (error 19)
+  2 = 3
+    ^
 LINES
 )" "$rivevare" test
 }
@@ -276,10 +284,13 @@ ROWS
 # in the C locale bytes pass unchanged.
 charset_group() {
     local utf8="env LC_ALL=C.UTF-8 $rivevare" c="env LC_ALL=C $rivevare"
-    expect 1 "" "rivevare eval: é+1: Identifier is invalid for Variable or Function [é] (error 18)" \
+    expect 1 "" $'rivevare eval: é+1: Identifier is invalid for Variable or Function [é] (error 18)\n  é+1\n  ^' \
         $utf8 eval 'é+1'
+    # A caret counts the library's characters, one a column.
+    expect 1 "" $'rivevare eval: été+1/0: Divide by Zero (error 14)\n  été+1/0\n       ^' \
+        $utf8 eval --real 'été=2' 'été+1/0'
     expect 0 $'4\n3' "" $utf8 eval --real 'été=2' 'été*2' 'ÉTÉ+1'
-    expect 1 "" $'rivevare eval: \xe9+1: Identifier is invalid for Variable or Function [\xe9] (error 18)' \
+    expect 1 "" $'rivevare eval: \xe9+1: Identifier is invalid for Variable or Function [\xe9] (error 18)\n  \xe9+1\n  ^' \
         $c eval $'\xe9+1'
     expect 2 "" "rivevare eval: 'a→b': the character '→' (U+2192) has no Windows-1252 form, the character set of the library" \
         $utf8 eval 'a→b'
@@ -335,7 +346,7 @@ await() {
 say() { printf '%b' "$1" >&"${PTY[1]}"; }
 
 repl_group() {
-    input=$'1+2\nlet x = 2.5\nx*2\nLET y = x + 1\n:vars\n1/0\nlet sin = 1\nlet = 3\nlet z =\nlet 1a = 2\nfoo\n\n:bogus\n:quit\n3\n' \
+    input=$'1+2\nlet x = 2.5\nx*2\nLET y = x + 1\n:vars\n1/0\nlet sin = 1\nlet = 3\nlet z =\nlet 1a = 2\nfoo\nlet w = 1/3\nlet w = w*3+1/0\nw*3\n\n:bogus\n:quit\n3\n' \
         expect 1 "$(cat <<'LINES'
 3
 X = 2.5
@@ -343,14 +354,23 @@ X = 2.5
 Y = 3.5
 X = 2.5
 Y = 3.5
+W = 0.33333333
+1
 LINES
 )" "$(cat <<'LINES'
 rivevare repl: 1/0: Divide by Zero (error 14)
+  1/0
+   ^
 rivevare repl: sin is a built-in function
 rivevare repl: expected let NAME = EXPR, with a NAME of letters, digits and underscores
 rivevare repl: expected an expression after '='
 rivevare repl: expected let NAME = EXPR, with a NAME of letters, digits and underscores
 rivevare repl: foo: Identifier is invalid for Variable or Function [FOO] (error 18)
+  foo
+  ^
+rivevare repl:  w*3+1/0: Divide by Zero (error 14)
+   w*3+1/0
+        ^
 rivevare repl: unknown command :bogus; :help lists the forms
 LINES
 )" "$rivevare" repl
@@ -363,7 +383,7 @@ EXPR              prints the value of EXPR, or its error
 :quit             ends, as does the end of the input
 LINES
 )" "" "$rivevare" repl
-    input=$'1/0\n2\n' expect 1 "2" "rivevare repl: 1/0: Divide by Zero (error 14)" "$rivevare" repl
+    input=$'1/0\n2\n' expect 1 "2" $'rivevare repl: 1/0: Divide by Zero (error 14)\n  1/0\n   ^' "$rivevare" repl
     expect 2 "" $'rivevare repl: takes no arguments\nTry \'rivevare repl --help\'.' "$rivevare" repl x
 
     command -v script >/dev/null || return 0

@@ -176,4 +176,65 @@ TEST(CppHeader, VariablesAndKeywordsRoundTrip) {
     std::remove(path);
 }
 
+TEST(CppHeader, NamedCodesAreTheLibrarysNumbers) {
+    rivevare::ScriptObject object;
+    EXPECT_EQ(rivevare::add_variable("I", rivevare::VarType::integer, "1"), 0);
+    EXPECT_EQ(rivevare::add_variable("I", rivevare::VarType::real, "1"), rivevare::to_code(rivevare::VarCode::name_in_use));
+    EXPECT_EQ(rivevare::get_variable("I").type, rivevare::to_code(rivevare::VarType::integer));
+    EXPECT_EQ(rivevare::keyword_token("("), rivevare::to_code(rivevare::Operator::lparen));
+    EXPECT_EQ(rivevare::keyword_token("SQRT"), rivevare::to_code(rivevare::Builtin::sqrt));
+    EXPECT_EQ(rivevare::add_keyword("LOW", 31), rivevare::to_code(rivevare::KeywordCode::token_too_low));
+    EXPECT_EQ(rivevare::add_keyword("FIRST", rivevare::first_keyword_token), 0);
+    int16_t pos = 0;
+    EXPECT_EQ(rivevare::next_token(pos, "SIN").code, rivevare::to_code(rivevare::TokenClass::builtin));
+    EXPECT_EQ(rivevare::evaluate("1/0").code, rivevare::to_code(rivevare::EvalCode::divide_by_zero));
+}
+
+TEST(CppHeader, ErrorsCarryTheirPlace) {
+    rivevare::ScriptObject object;
+    rivevare::Evaluation failed = rivevare::evaluate("2*(3+");
+    EXPECT_EQ(failed.place.position, 6);
+    EXPECT_EQ(failed.place.input, rivevare::Input::expression);
+    EXPECT_EQ(rivevare::evaluate(std::string(256, '1')).place.position, 0);
+    EXPECT_EQ(rivevare::evaluate("1").place.input, rivevare::Input::none);
+
+    rivevare::Comparison right = rivevare::compare("1", "<", "1 2");
+    EXPECT_EQ(right.error.code, 16);
+    EXPECT_EQ(right.place.position, 3);
+    EXPECT_EQ(right.place.input, rivevare::Input::right);
+    rivevare::Comparison op = rivevare::compare("1", "=>", "2");
+    EXPECT_EQ(op.place.input, rivevare::Input::op);
+    EXPECT_EQ(rivevare::compare("1", "=", "1").place.input, rivevare::Input::none);
+
+    rivevare::TextValue text = rivevare::evaluate_text("  foo");
+    ASSERT_FALSE(text.ok());
+    EXPECT_EQ(text.error->code, rivevare::EvalCode::unknown_identifier);
+    EXPECT_EQ(text.error->message, "Identifier is invalid for Variable or Function [FOO]");
+    EXPECT_EQ(text.error->position, 3);
+    EXPECT_EQ(text.error->input, rivevare::Input::expression);
+}
+
+TEST(CppHeader, ValuesAtFullPrecision) {
+    rivevare::ScriptObject object;
+    EXPECT_EQ(rivevare::evaluate_text("1/4").text, "0.25");
+    EXPECT_EQ(rivevare::evaluate_text("1/4", 0).text, "0");
+    EXPECT_EQ(rivevare::evaluate_text("1/4", 3).text, "0.250");
+    EXPECT_EQ(rivevare::evaluate_text("1", 12).error->code, rivevare::EvalCode::bad_decimals);
+    EXPECT_EQ(rivevare::evaluate_text("1", 12).error->position, 0);
+
+    ASSERT_EQ(rivevare::add_variable("X", rivevare::VarType::real, "0"), 0);
+    ASSERT_EQ(rivevare::add_variable("N", rivevare::VarType::integer, "0"), 0);
+    EXPECT_FALSE(rivevare::assign("x", "1/3").has_value());
+    EXPECT_EQ(rivevare::evaluate("X*3").value, "1");
+    std::optional<rivevare::EvalError> not_whole = rivevare::assign("N", "X");
+    ASSERT_TRUE(not_whole.has_value());
+    EXPECT_EQ(not_whole->code, rivevare::EvalCode::not_whole);
+    EXPECT_EQ(not_whole->input, rivevare::Input::none);
+    EXPECT_EQ(rivevare::assign("Z", "1")->code, rivevare::EvalCode::not_known);
+    std::optional<rivevare::EvalError> divide = rivevare::assign("N", "1/0");
+    EXPECT_EQ(divide->code, rivevare::EvalCode::divide_by_zero);
+    EXPECT_EQ(divide->message, "Divide by Zero");
+    EXPECT_EQ(divide->position, 2);
+}
+
 }  // namespace

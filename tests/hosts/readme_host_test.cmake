@@ -16,7 +16,7 @@ string(SUBSTRING "${rest}" 0 ${length} source)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(WRITE ${WORK_DIR}/host.c "${source}")
-file(WRITE ${WORK_DIR}/input "LET r = 2\nLET x\nPRINT PI * r * r\nPRINT\nPRINT r / 0\n")
+file(WRITE ${WORK_DIR}/input "LET r = 1/3\nLET x\nPRINT r * 3\nPRINT PI * 2 * 2\nPRINT\nPRINT r / 0\n")
 set(flags "")
 if(SANITIZE)
   set(flags -fsanitize=${SANITIZE})
@@ -26,7 +26,7 @@ run(${C_COMPILER} -std=c99 -pedantic-errors -Wall -Wextra -Werror ${flags} -I${I
     ${WORK_DIR}/host.c ${LIBRARY} -Wl,-rpath,${library_dir} -o ${WORK_DIR}/host)
 execute_process(COMMAND ${WORK_DIR}/host INPUT_FILE ${WORK_DIR}/input
   RESULT_VARIABLE status OUTPUT_VARIABLE out)
-set(expected "12.56637061\n0\nerror 14: Divide by Zero\n")
+set(expected "1\n12.56637061\n0\nerror 14: Divide by Zero\nPRINT r / 0\n        ^\n")
 if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
   message(FATAL_ERROR "the README's host gave (${status}):\n${out}\nexpected:\n${expected}")
 endif()

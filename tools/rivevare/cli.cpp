@@ -102,24 +102,24 @@ std::optional<int16_t> ParseInt16(std::string_view text) {
 
 std::string_view VariableRefusal(int16_t code) {
     switch (code) {
-        case -1: return "the variable table is full";
-        case -2: return "the name holds a blank or an operator character";
-        case -3: return "the name is in use already";
-        case -4: return "the name is longer than 16 characters";
-        case -5: return "the type is not one of 0 to 6";
-        case -6: return "the value is not a number of the variable's type";
-        case -7: return "the value is longer than 255 characters";
+        case RV_VAR_TABLE_FULL: return "the variable table is full";
+        case RV_VAR_BAD_CHARACTER: return "the name holds a blank or an operator character";
+        case RV_VAR_NAME_IN_USE: return "the name is in use already";
+        case RV_VAR_NAME_TOO_LONG: return "the name is longer than 16 characters";
+        case RV_VAR_BAD_TYPE: return "the type is not one of 0 to 6";
+        case RV_VAR_BAD_NUMBER: return "the value is not a number of the variable's type";
+        case RV_VAR_VALUE_TOO_LONG: return "the value is longer than 255 characters";
         default: return "refused";
     }
 }
 
 std::string_view KeywordRefusal(int16_t code) {
     switch (code) {
-        case -1: return "the keyword table holds 256 keywords already";
-        case -2: return "not a keyword name (letters, digits and underscores, not starting with a digit)";
-        case -3: return "the name stands for a token already";
-        case -4: return "the name is longer than 16 characters";
-        case -5: return "the token is below 32";
+        case RV_KEYWORD_TABLE_FULL: return "the keyword table holds 256 keywords already";
+        case RV_KEYWORD_BAD_NAME: return "not a keyword name (letters, digits and underscores, not starting with a digit)";
+        case RV_KEYWORD_NAME_TAKEN: return "the name stands for a token already";
+        case RV_KEYWORD_NAME_TOO_LONG: return "the name is longer than 16 characters";
+        case RV_KEYWORD_TOKEN_TOO_LOW: return "the token is below 32";
         default: return "refused";
     }
 }
@@ -157,10 +157,21 @@ std::optional<std::string> LibraryText(std::string_view command, std::string_vie
 void PrintLine(std::string_view text) { std::printf("%s\n", ToTerminal(text).c_str()); }
 
 void ReportEvaluationError(std::string_view command, std::string_view expression,
-                           std::string_view message, int16_t code) {
+                           std::string_view message, int16_t code, std::string_view placed_in,
+                           int16_t position) {
     std::string report = expression.empty() ? std::string() : std::string(expression) + ": ";
     report += std::string(message) + " (error " + std::to_string(code) + ")";
     Report(command, ToTerminal(report));
+    std::fputs(Caret(placed_in, position).c_str(), stderr);
+}
+
+std::string Caret(std::string_view text, int16_t position) {
+    if (position <= 0) return {};
+    // A tab stays a tab under the text, so that the caret lines up with it.
+    std::string gap;
+    for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(position); ++i)
+        gap += i < text.size() && text[i] == '\t' ? '\t' : ' ';
+    return "  " + ToTerminal(text) + "\n  " + gap + "^\n";
 }
 
 }  // namespace rivevare::cli

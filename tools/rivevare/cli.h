@@ -75,10 +75,17 @@ std::optional<std::string> LibraryText(std::string_view command, std::string_vie
 void PrintLine(std::string_view text);
 
 // Reports a failed evaluation on the standard error: "rivevare COMMAND:
-// EXPRESSION: MESSAGE (error CODE)", the expression left out when empty.  The
-// texts are library text.  Every evaluation error of eval, test and repl is
-// printed here.
+// EXPRESSION: MESSAGE (error CODE)", the expression left out when empty,
+// then, for a position other than 0, the text placed_in with a caret under
+// the place of the error (Caret).  The texts are library text.  Every
+// evaluation error of eval, test and repl is printed here.
 void ReportEvaluationError(std::string_view command, std::string_view expression,
-                           std::string_view message, int16_t code);
+                           std::string_view message, int16_t code, std::string_view placed_in = {},
+                           int16_t position = 0);
+
+// Two lines that show where an error was found: the library text, then a
+// caret under its character at position (from 1; the end + 1 for an error at
+// the end), both indented by two blanks.  Empty for position 0.
+std::string Caret(std::string_view text, int16_t position);
 
 }  // namespace rivevare::cli

@@ -53,6 +53,16 @@ std::optional<std::array<std::string, 3>> SplitComparison(std::string_view line)
                                       std::string(Trimmed(line.substr(right)))};
 }
 
+// The side of "LEFT OP RIGHT" that an error's place counts in.
+std::string_view SideAt(const std::array<std::string, 3>& sides, Input input) {
+    switch (input) {
+        case Input::left: return sides[0];
+        case Input::op: return sides[1];
+        case Input::right: return sides[2];
+        default: return {};
+    }
+}
+
 int Compare(std::string_view command, const std::array<std::string, 3>& sides) {
     Comparison result = compare(sides[0], sides[1], sides[2]);
     if (result.tested) {
@@ -64,7 +74,8 @@ int Compare(std::string_view command, const std::array<std::string, 3>& sides) {
     if (result.error.code == 0)
         Report(command, "not tested: an expression of 256 characters or more, or an operator of 3 or more");
     else
-        ReportEvaluationError(command, comparison, result.error.message, result.error.code);
+        ReportEvaluationError(command, comparison, result.error.message, result.error.code,
+                              SideAt(sides, result.place.input), result.place.position);
     return kNotTested;
 }
 
@@ -80,7 +91,8 @@ int RunEval(const Invocation& invocation) {
             PrintLine(result.value);
             return kSuccess;
         }
-        ReportEvaluationError(invocation.command, expression, result.message, result.code);
+        ReportEvaluationError(invocation.command, expression, result.message, result.code, expression,
+                              result.place.position);
         return kFailed;
     });
 }

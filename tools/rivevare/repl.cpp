@@ -11,10 +11,8 @@
 namespace rivevare::cli {
 namespace {
 
-// The calculator's one keyword, and the token number of '=' among the
-// operator characters.
-constexpr int16_t kLetToken = 100;
-constexpr int16_t kEqualsToken = 22;
+// The calculator's one keyword.
+constexpr int16_t kLetToken = RV_TOKEN_FIRST_KEYWORD;
 
 constexpr std::string_view kForms =
     "let NAME = EXPR   stores the value of EXPR in the real variable NAME\n"
@@ -57,7 +55,7 @@ std::optional<Assignment> ParseAssignment(const std::string& line) {
     if ((name.code != NT_VARIABLE && name.code != NT_NOT_A_TOKEN) || !IsReadableName(name.text))
         return Assignment{{}, {}, "expected let NAME = EXPR, with a NAME of letters, digits and "
                                   "underscores"};
-    if (next_token(pos, line).code != kEqualsToken)
+    if (next_token(pos, line).code != RV_OP_EQUALS)
         return Assignment{{}, {}, "expected '=' after " + name.text};
     std::string expression = pos < 0 ? std::string() : line.substr(pos);
     if (expression.find_first_not_of(" \t") == std::string::npos)
@@ -70,27 +68,36 @@ constexpr std::string_view kCommand = "repl";
 // What answering a line came to.
 enum class Answer { given, failed, quit };
 
-// The value of an expression as text; nullopt when it failed, reported.
-std::optional<std::string> ValueOf(const std::string& expression) {
-    Evaluation result = evaluate(expression);
-    if (result.ok()) return result.value;
-    ReportEvaluationError(kCommand, expression, result.message, result.code);
-    return std::nullopt;
-}
-
 Answer Evaluate(const std::string& expression) {
-    std::optional<std::string> value = ValueOf(expression);
-    if (!value) return Answer::failed;
-    PrintLine(*value);
+    Evaluation result = evaluate(expression);
+    if (!result.ok()) {
+        ReportEvaluationError(kCommand, expression, result.message, result.code, expression,
+                              result.place.position);
+        return Answer::failed;
+    }
+    PrintLine(result.value);
     return Answer::given;
 }
 
+// The value goes into the variable exactly as the evaluation made it: a
+// known variable takes it as it is, a new one is added as a real variable
+// with the shortest text that reads back the same, so that a failed
+// evaluation adds nothing.
 Answer Assign(const Assignment& assignment) {
-    std::optional<std::string> value = ValueOf(assignment.expression);
-    if (!value) return Answer::failed;
-    bool known = get_variable(assignment.name).type >= 0;
-    int16_t code = known ? set_variable(assignment.name, *value)
-                         : add_variable(assignment.name, var_type::real, *value);
+    std::optional<EvalError> error;
+    int16_t code = 0;
+    if (get_variable(assignment.name).type >= 0) {
+        error = assign(assignment.name, assignment.expression);
+    } else if (TextValue value = evaluate_text(assignment.expression); value.ok()) {
+        code = add_variable(assignment.name, VarType::real, value.text);
+    } else {
+        error = value.error;
+    }
+    if (error) {
+        ReportEvaluationError(kCommand, assignment.expression, error->message, to_code(error->code),
+                              assignment.expression, error->position);
+        return Answer::failed;
+    }
     if (code < 0) {
         Report(kCommand, ToTerminal(assignment.name) + ": " + std::string(VariableRefusal(code)) +
                              " (code " + std::to_string(code) + ")");
