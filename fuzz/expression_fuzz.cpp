@@ -170,6 +170,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(rivevare::platform::HeapLiveBlocks() == live);
     }
     CheckVariablesUnchanged();
-    rivevare::fuzz::ResetAndCheckNothingLeft();
+    rivevare::fuzz::DestroyAndCheckNothingLeft(0);
     return 0;
 }

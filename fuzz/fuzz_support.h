@@ -88,4 +88,16 @@ inline void ResetAndCheckNothingLeft() {
     FUZZ_CHECK(platform::GlobalLiveBlocks() == 1);
 }
 
+// The same for a harness whose one task created the object at index before
+// anything else and kept it: destroying it releases everything the input
+// made, once alpha mode, which a new object takes over, is off again.
+inline void DestroyAndCheckNothingLeft(int16_t index) {
+    platform::HeapResetKnobs();
+    platform::GlobalFailNth(0);
+    SETALPHAMODE(0);
+    DESTROYSCROBJECT(index);
+    FUZZ_CHECK(platform::HeapLiveBlocks() == 0);
+    FUZZ_CHECK(platform::GlobalLiveBlocks() == 1);
+}
+
 }  // namespace rivevare::fuzz

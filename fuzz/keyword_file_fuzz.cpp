@@ -1,13 +1,17 @@
 // Keyword files through LOADKEYWORDS and then SAVEKEYWORDS.  Input: the
 // file's bytes.  A file of at most 256 whole 25-byte records loads as that
 // many keywords (a name length above 16 counts as 16), any other file fails
-// with an empty table, and saving gives the records' bytes back.  The files live in
-// a directory of their own that is removed after every input.
+// with an empty table, and saving gives the records' bytes back and leaves no
+// other file behind.  The files live in a directory of the process's own,
+// on a memory file system where there is one: a save syncs its file, which
+// on a disk costs more than all the rest of an input.
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -28,10 +32,10 @@ ShortText FileName(const std::string& path) {
 }
 
 void Write(const std::string& path, const uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    FUZZ_CHECK(file != nullptr);
-    FUZZ_CHECK(size == 0 || std::fwrite(data, 1, size, file) == size);
-    FUZZ_CHECK(std::fclose(file) == 0);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    FUZZ_CHECK(fd >= 0);
+    FUZZ_CHECK(size == 0 || write(fd, data, size) == static_cast<ssize_t>(size));
+    FUZZ_CHECK(close(fd) == 0);
 }
 
 std::string Read(const std::string& path) {
@@ -49,9 +53,56 @@ std::string Saved(const uint8_t* data, std::size_t records) {
     return saved;
 }
 
-void CheckLoadAndSave(const std::string& dir, const uint8_t* data, std::size_t size) {
-    std::string in_path = dir + "/in.kw";
-    std::string out_path = dir + "/out.kw";
+// The directory of the files, made at the first input and removed at exit.
+class ScratchDirectory {
+public:
+    ScratchDirectory() : path_(Base() + "/rivevare-kwfuzz-XXXXXX") {
+        FUZZ_CHECK(mkdtemp(path_.data()) != nullptr);
+        in_path_ = path_ + "/in.kw";
+        out_path_ = path_ + "/out.kw";
+    }
+    ~ScratchDirectory() {
+        unlink(in_path_.c_str());
+        unlink(out_path_.c_str());
+        rmdir(path_.c_str());
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::string& in_path() const { return in_path_; }
+    const std::string& out_path() const { return out_path_; }
+
+    // Whether the directory holds nothing but the input file.
+    bool HoldsOnlyTheInput() const {
+        DIR* dir = opendir(path_.c_str());
+        FUZZ_CHECK(dir != nullptr);
+        bool only_input = true;
+        while (const dirent* entry = readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name != "." && name != ".." && name != "in.kw") only_input = false;
+        }
+        closedir(dir);
+        return only_input;
+    }
+
+private:
+    static std::string Base() {
+        struct stat info;
+        if (stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && access("/dev/shm", W_OK) == 0) {
+            return "/dev/shm";
+        }
+        const char* env = getenv("TMPDIR");
+        return env != nullptr && *env != '\0' ? env : "/tmp";
+    }
+
+    std::string path_;
+    std::string in_path_;
+    std::string out_path_;
+};
+
+void CheckLoadAndSave(const ScratchDirectory& files, const uint8_t* data, std::size_t size) {
+    const std::string& in_path = files.in_path();
+    const std::string& out_path = files.out_path();
     Write(in_path, data, size);
     ShortText in_name = FileName(in_path);
     ShortText out_name = FileName(out_path);
@@ -78,17 +129,10 @@ void CheckLoadAndSave(const std::string& dir, const uint8_t* data, std::size_t s
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string tmp = [] {
-        const char* env = getenv("TMPDIR");
-        return std::string(env != nullptr && *env != '\0' ? env : "/tmp");
-    }();
-    std::string pattern = tmp + "/rivevare-kwfuzz-XXXXXX";
-    FUZZ_CHECK(mkdtemp(pattern.data()) != nullptr);
-
+    static const ScratchDirectory files;
     FUZZ_CHECK(CREATESCROBJECT() == 0);
-    CheckLoadAndSave(pattern, data, size);
-    unlink((pattern + "/in.kw").c_str());
-    FUZZ_CHECK(rmdir(pattern.c_str()) == 0);
-    rivevare::fuzz::ResetAndCheckNothingLeft();
+    CheckLoadAndSave(files, data, size);
+    FUZZ_CHECK(files.HoldsOnlyTheInput());
+    rivevare::fuzz::DestroyAndCheckNothingLeft(0);
     return 0;
 }

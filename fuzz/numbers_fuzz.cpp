@@ -75,6 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(SETVARIABLE("N", text) == type);
         FUZZ_CHECK(Get(type) == first);
     }
-    rivevare::fuzz::ResetAndCheckNothingLeft();
+    rivevare::fuzz::DestroyAndCheckNothingLeft(0);
     return 0;
 }

@@ -39,17 +39,15 @@ constexpr Variable kVariables[] = {
     {"LONGNAME_OF_16CH", 3, "1", -5},
 };
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    rivevare::platform::AnsiUpperBuff(upper.data(), upper.size());
-    return upper;
-}
-
 // The class of a word that is not a quoted string, by the lookups that
 // NEXTTOKEN makes: operator (one character), built-in name, keyword,
-// variable, number, nothing.
+// variable, number, nothing.  Names compare by their first 16 characters,
+// upper-cased.
 int16_t ClassOf(std::string_view word) {
-    std::string key = Upper(word.substr(0, 16));
+    char upper[16];
+    std::size_t length = word.copy(upper, sizeof upper);
+    rivevare::platform::AnsiUpperBuff(upper, length);
+    std::string_view key(upper, length);
     if (key.size() == 1) {
         std::size_t place = kOperators.find(key[0]);
         if (place != std::string_view::npos) return static_cast<int16_t>(place + 1);
@@ -133,6 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(steps <= line.size() + 1);
         pos = Step(pos, line, text, with_keywords);
     }
-    rivevare::fuzz::ResetAndCheckNothingLeft();
+    rivevare::fuzz::DestroyAndCheckNothingLeft(0);
     return 0;
 }

@@ -5,6 +5,7 @@
 // delimiters up to a NUL and the line up to the next NUL or the end.  Every
 // destination, line and delimiter text ends at a guard page, so a byte
 // written or read past it crashes.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,40 +24,45 @@ using rivevare::fuzz::Input;
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 struct Scan {
-    std::string word;
+    std::string_view word;
     int pos;
 };
 
 struct WordModel {
-    std::string_view delimiters;
-    bool alpha;
+    WordModel(std::string_view delimiter_text, bool alpha_mode) : alpha(alpha_mode), any(!delimiter_text.empty()) {
+        for (char c : delimiter_text) delimiter[static_cast<unsigned char>(c)] = true;
+        delimiter[0] = false;
+    }
 
-    bool IsDelimiter(unsigned char c) const { return c != 0 && delimiters.find(static_cast<char>(c)) != std::string_view::npos; }
+    std::array<bool, 256> delimiter{};
+    bool alpha;
+    bool any;  // whether the delimiter text has any character
+
+    bool IsDelimiter(unsigned char c) const { return delimiter[c]; }
     bool IsBreak(unsigned char c) const { return alpha && IsAsciiLetter(c); }
 
     Scan Next(int pos, std::string_view line) const {
-        if (pos < 0 || pos >= static_cast<int>(line.size()) || delimiters.empty() ||
-            line.size() > rivevare::kMaxLineLength) {
+        if (pos < 0 || pos >= static_cast<int>(line.size()) || !any || line.size() > rivevare::kMaxLineLength) {
             return {"", -1};
         }
         std::size_t i = static_cast<std::size_t>(pos);
         auto at = [&](std::size_t k) { return static_cast<unsigned char>(line[k]); };
         while (i < line.size() && IsDelimiter(at(i)) && !IsBreak(at(i))) ++i;
         if (i == line.size()) return {"", -1};
-        std::string word;
+        std::size_t start = i;
         while (i < line.size() && !IsDelimiter(at(i))) {
             if (IsBreak(at(i))) {
-                if (word.empty()) word += line[i++];
+                if (i == start) ++i;
                 break;
             }
-            word += line[i++];
+            ++i;
         }
-        if (word.empty()) return {"", -1};
-        return {word, static_cast<int>(i)};
+        if (i == start) return {"", -1};
+        return {line.substr(start, i - start), static_cast<int>(i)};
     }
 
-    int Count(std::string_view line) const {
-        std::string packed = Pack(line);
+    // The words of a line as packed.
+    int Count(std::string_view packed) const {
         int count = 0;
         for (Scan s = Next(0, packed); s.pos != -1; s = Next(s.pos, packed)) ++count;
         return count;
@@ -72,6 +78,7 @@ struct WordModel {
     static std::string Pack(std::string_view text) {
         if (text.find(' ') == std::string_view::npos) return std::string(text);
         std::string packed;
+        packed.reserve(text.size());
         bool in_run = false;
         for (char c : text) {
             bool blank = c == ' ' || c == '\t';
@@ -96,10 +103,11 @@ std::string Written(const char* dest, std::size_t size) {
     return std::string(text);
 }
 
-void CheckParseStr(const WordModel& model, int16_t pos, const char* line, const char* delimiters, uint16_t size) {
+void CheckParseStr(const WordModel& model, int16_t pos, std::string_view line, const char* line_text,
+                   const char* delimiters, uint16_t size) {
     Scan s = model.Next(pos, line);
     char* dest = DestMemory().Tail(size, '#');
-    int16_t result = PARSESTR(&pos, line, delimiters, &dest, size);
+    int16_t result = PARSESTR(&pos, line_text, delimiters, &dest, size);
     FUZZ_CHECK(pos == s.pos);
     std::size_t needed = s.word.size() + 1;
     if (needed > size) {
@@ -111,12 +119,13 @@ void CheckParseStr(const WordModel& model, int16_t pos, const char* line, const 
     }
 }
 
-void CheckParseUntil(int16_t pos, std::string_view line, const char* line_text, const char* stops, uint16_t size) {
-    std::string_view stop_set(stops);
+// The stops of PARSEUNTIL are the delimiter text's characters.
+void CheckParseUntil(const WordModel& model, int16_t pos, std::string_view line, const char* line_text,
+                     const char* stops, uint16_t size) {
     char* dest = DestMemory().Tail(size, '#');
     int16_t new_pos = pos;
     int16_t result = PARSEUNTIL(&new_pos, line_text, stops, &dest, size);
-    bool refused = (pos >= 0 && static_cast<std::size_t>(pos) > line.size()) || line.empty() || stop_set.empty() ||
+    bool refused = (pos >= 0 && static_cast<std::size_t>(pos) > line.size()) || line.empty() || !model.any ||
                    line.size() > rivevare::kMaxLineLength;
     if (refused) {
         FUZZ_CHECK(result == 0);
@@ -124,11 +133,13 @@ void CheckParseUntil(int16_t pos, std::string_view line, const char* line_text, 
         FUZZ_CHECK(Written(dest, size) == (size >= 1 ? "" : "#"));
         return;
     }
-    std::string copied;
+    std::string_view copied;
     std::size_t copied_bytes = 0;  // the terminator too, at the end of the line
     std::size_t i = static_cast<std::size_t>(pos < 0 ? 0 : pos);
     if (pos >= 0) {
-        while (i < line.size() && stop_set.find(line[i]) == std::string_view::npos) copied += line[i++];
+        std::size_t start = i;
+        while (i < line.size() && !model.IsDelimiter(static_cast<unsigned char>(line[i]))) ++i;
+        copied = line.substr(start, i - start);
         copied_bytes = copied.size();
         if (i == line.size()) {
             ++i;
@@ -147,9 +158,9 @@ void CheckParseUntil(int16_t pos, std::string_view line, const char* line_text, 
     }
 }
 
-void CheckWordNumbers(const WordModel& model, int16_t index, std::string_view line, const char* line_text,
-                      const char* delimiters, uint16_t size) {
-    int count = model.Count(line);
+void CheckWordNumbers(const WordModel& model, int16_t index, std::string_view line, std::string_view packed,
+                      const char* line_text, const char* delimiters, uint16_t size) {
+    int count = model.Count(packed);
     FUZZ_CHECK(WORDCOUNT(line_text, delimiters) == count);
     char* dest = DestMemory().Tail(size, '#');
     int16_t result = GETWORDAT(index, line_text, delimiters, &dest, size);
@@ -171,13 +182,13 @@ void CheckWordNumbers(const WordModel& model, int16_t index, std::string_view li
     FUZZ_CHECK(located == s.pos - static_cast<int>(s.word.size()) + 1);
 }
 
-void CheckPackSpaces(std::string_view line) {
+void CheckPackSpaces(std::string_view line, std::string_view packed) {
     static GuardedBuffer memory;
     char* text = memory.PlaceText(line);
     char* given = text;
     PACKSPACES(&text);
     FUZZ_CHECK(text == given);
-    FUZZ_CHECK(std::string_view(text) == WordModel::Pack(line));
+    FUZZ_CHECK(std::string_view(text) == packed);
 }
 
 }  // namespace
@@ -197,11 +208,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FUZZ_CHECK(CREATESCROBJECT() == 0);
     SETALPHAMODE(alpha ? -1 : 0);
-    WordModel model{delimiters, alpha};
-    CheckParseStr(model, pos, line_text, delimiter_text, dest_size);
-    CheckParseUntil(pos, line, line_text, delimiter_text, dest_size);
-    CheckWordNumbers(model, index, line, line_text, delimiter_text, dest_size);
-    CheckPackSpaces(line);
-    rivevare::fuzz::ResetAndCheckNothingLeft();
+    WordModel model(delimiters, alpha);
+    std::string packed = WordModel::Pack(line);
+    CheckParseStr(model, pos, line, line_text, delimiter_text, dest_size);
+    CheckParseUntil(model, pos, line, line_text, delimiter_text, dest_size);
+    CheckWordNumbers(model, index, line, packed, line_text, delimiter_text, dest_size);
+    CheckPackSpaces(line, packed);
+    rivevare::fuzz::DestroyAndCheckNothingLeft(0);
     return 0;
 }

@@ -7,12 +7,14 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -74,6 +76,14 @@ int16_t Save(std::string_view path) {
 int16_t Load(std::string_view path) {
     ShortText name = FileName(path);
     return LOADKEYWORDS(&name);
+}
+
+bool CanCreate(const std::string& path) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return false;
+    close(fd);
+    unlink(path.c_str());
+    return true;
 }
 
 bool CanOpenForWriting(const std::string& path) {
@@ -317,19 +327,111 @@ TEST_F(KeywordFileTest, SaveFailures) {
     EXPECT_EQ(KEYWORDCOUNT(), 1);
 }
 
-// A write that fails part way leaves the records that were written whole.
-TEST_F(KeywordFileTest, AFailedWriteKeepsTheWholeRecordsWritten) {
+// SAVEKEYWORDS in a child process whose files may grow to limit bytes,
+// with SIGXFSZ ignored so that a write past it fails instead of killing.
+int16_t SaveWithFileSizeLimit(const std::string& path, rlim_t limit) {
+    pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit bound{limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &bound) != 0) _exit(2);
+        _exit(Save(path) == -1 ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 99;
+    return WEXITSTATUS(status) == 1 ? -1 : WEXITSTATUS(status) == 0 ? 0 : 99;
+}
+
+std::set<std::string> Entries(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename());
+    return names;
+}
+
+// A save that fails part way (the disk full) leaves the old file whole and
+// nothing else behind; a file it would have created does not appear.
+TEST_F(KeywordFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
+    std::string existing = Path("good.kw");
+    Write(existing, Records(3));
     for (int i = 0; i < 100; ++i) ASSERT_GE(ADDKEYWORD(("K" + std::to_string(i)).c_str(), 1000), 0);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old_limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    rlimit limit = old_limit;
-    limit.rlim_cur = 1010;  // 40 records and 10 bytes of the 41st
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    int16_t result = Save(Path("cut.kw"));
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    EXPECT_EQ(result, -1);
-    EXPECT_EQ(Contents(Path("cut.kw")), TableBytes().substr(0, 1000));
+    for (rlim_t limit : {0, 1010, 2499}) {
+        SCOPED_TRACE(limit);
+        EXPECT_EQ(SaveWithFileSizeLimit(existing, limit), -1);
+        EXPECT_EQ(Contents(existing), Records(3));
+        EXPECT_EQ(SaveWithFileSizeLimit(Path("new.kw"), limit), -1);
+        EXPECT_EQ(Entries(dir), std::set<std::string>{"good.kw"});
+    }
+    EXPECT_EQ(SaveWithFileSizeLimit(existing, 2500), 0);
+    EXPECT_EQ(Contents(existing), TableBytes());
+}
+
+// The new contents are written beside the file; a directory that takes no
+// new entries therefore refuses the save, and the file stays as it was.
+// Root passes permission bits, so the immutable flag is set where it can be.
+TEST_F(KeywordFileTest, ASaveIntoADirectoryThatTakesNoNewFilesFails) {
+    std::string locked = Path("locked");
+    ASSERT_TRUE(std::filesystem::create_directory(locked));
+    std::string file = locked + "/in_locked.kw";
+    Write(file, Records(2));
+    ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
+    std::string probe = locked + "/probe";
+    if (CanCreate(probe) && SetImmutable(locked, true)) immutable = locked;
+    if (CanCreate(probe)) GTEST_SKIP() << "no way to make a directory that root cannot write";
+    ASSERT_EQ(ADDKEYWORD("KEEP", 100), 0);
+    EXPECT_EQ(Save(file), -1);
+    EXPECT_EQ(Contents(file), Records(2));
+    EXPECT_EQ(Entries(locked), std::set<std::string>{"in_locked.kw"});
+}
+
+// A save through a symbolic link replaces the file at the end of the chain
+// (creating it when it is missing) and leaves the links as they were; a
+// device at the end is written directly.
+TEST_F(KeywordFileTest, ASaveWritesThroughLinksToTheFileTheyName) {
+    ASSERT_EQ(ADDKEYWORD("ONE", 100), 0);
+    Write(Path("real.kw"), Records(5));
+    ASSERT_EQ(symlink("real.kw", Path("near").c_str()), 0);
+    ASSERT_EQ(symlink(Path("near").c_str(), Path("far").c_str()), 0);
+    ASSERT_EQ(symlink("missing.kw", Path("dangling").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/full", Path("full").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", Path("null").c_str()), 0);
+    const struct {
+        const char* link;
+        int16_t result;
+        const char* file;  // where the records land, nullptr for a device
+    } cases[] = {
+        {"near", 0, "real.kw"},   {"far", 0, "real.kw"}, {"dangling", 0, "missing.kw"},
+        {"full", -1, nullptr},    {"null", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        if (c.file != nullptr) Write(Path(c.file), "old");
+        std::string target = std::filesystem::read_symlink(Path(c.link));
+        EXPECT_EQ(Save(Path(c.link)), c.result);
+        EXPECT_TRUE(std::filesystem::is_symlink(Path(c.link)));
+        EXPECT_EQ(std::filesystem::read_symlink(Path(c.link)), target);
+        if (c.file != nullptr) {
+            EXPECT_EQ(Contents(Path(c.file)), TableBytes());
+        }
+    }
+    EXPECT_EQ(Entries(dir), (std::set<std::string>{"real.kw", "missing.kw", "near", "far", "dangling", "full", "null"}));
+}
+
+// The replaced file keeps its permission bits, whatever the umask.
+TEST_F(KeywordFileTest, ASaveKeepsTheFilesMode) {
+    ASSERT_EQ(ADDKEYWORD("ONE", 100), 0);
+    std::string path = Path("mode.kw");
+    for (mode_t mode : {0604, 0600, 0777}) {
+        SCOPED_TRACE(mode);
+        Write(path, "old");
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        mode_t old_mask = umask(022);
+        EXPECT_EQ(Save(path), 0);
+        umask(old_mask);
+        struct stat info{};
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(Contents(path), TableBytes());
+    }
 }
 
 TEST_F(KeywordFileTest, SaveEmptiesAnExistingFileAndCreatesWithTheUmask) {

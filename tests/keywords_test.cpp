@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/object_state.h"
+#include "frame/script_database.h"
 #include "rivevare/rivevare.h"
 #include "support/keyword_scan.h"
 #include "support/task_thread.h"
@@ -311,6 +312,24 @@ TEST(KeywordsTest, EveryTaskHasItsOwnTable) {
     EXPECT_EQ(first.Run([] { return GETKEYWORDTOKEN("PRINT"); }), -1);
     EXPECT_EQ(first.Run([] { return ADDKEYWORD("PRINT", 300); }), 0);
     EXPECT_EQ(first.Run([] { return GETKEYWORDTOKEN("PRINT"); }), 300);
+}
+
+// The index knows the table it was built on by the working generation, which
+// grows with every swap of objects: as many swaps as bring a 32-bit count
+// round must not make another object's table of the same size pass for it.
+TEST(KeywordsTest, TheIndexTellsTablesApartAfter2To32Swaps) {
+    TaskThread first, second;
+    ASSERT_EQ(first.Run(CREATESCROBJECT), 0);
+    ASSERT_EQ(second.Run(CREATESCROBJECT), 1);
+    EXPECT_EQ(second.Run([] { return ADDKEYWORD("LIST", 201); }), 0);
+    EXPECT_EQ(first.Run([] { return ADDKEYWORD("PRINT", 100); }), 0);
+    std::uint64_t built = first.Run([] {
+        EXPECT_EQ(GETKEYWORDTOKEN("PRINT"), 100);
+        return frame::WorkingGeneration();
+    });
+    frame::detail::working_generation = built + (std::uint64_t{1} << 32) - 1;  // the swaps but one
+    EXPECT_EQ(second.Run([] { return GETKEYWORDTOKEN("LIST"); }), 201);
+    EXPECT_EQ(first.Run([] { return GETKEYWORDTOKEN("PRINT"); }), 100);
 }
 
 TEST(KeywordsTest, ATaskWithoutAnObjectWorksOnTheLoadedOne) {

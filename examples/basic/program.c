@@ -6,32 +6,70 @@
 
 #include "basic.h"
 
-static int append_line(Program *program, const char *text) {
-    size_t length = strlen(text);
+static int append_line(Program *program, const char *text, size_t length) {
     char **lines = realloc(program->lines, (size_t)(program->count + 1) * sizeof *lines);
     if (lines == NULL) return -1;
     program->lines = lines;
     lines[program->count] = malloc(length + 1);
     if (lines[program->count] == NULL) return -1;
-    memcpy(lines[program->count], text, length + 1);
+    memcpy(lines[program->count], text, length);
+    lines[program->count][length] = '\0';
     ++program->count;
     return 0;
 }
 
+/* One line of the file as read: its first MAX_LINE characters, and how many
+ * it has and whether one of them is a NUL (which would end it early for
+ * every later reader). */
+typedef struct Line {
+    char text[MAX_LINE + 1];
+    size_t length;
+    int holds_nul;
+} Line;
+
+static void put_char(Line *line, int c) {
+    if (line->length < MAX_LINE) line->text[line->length] = (char)c;
+    ++line->length;
+    if (c == '\0') line->holds_nul = 1;
+}
+
+/* Reads the next line without its '\n' and the '\r's just before it (a
+ * '\r' elsewhere stays); 0 when the file has no more lines.  The '\r's are
+ * held back until a character other than a line end follows them, so that
+ * they never count towards the length. */
+static int read_line(FILE *file, Line *line) {
+    size_t carriage_returns = 0;
+    int c, any = 0;
+    line->length = 0;
+    line->holds_nul = 0;
+    while ((c = getc(file)) != EOF) {
+        any = 1;
+        if (c == '\n') break;
+        if (c == '\r') {
+            ++carriage_returns;
+            continue;
+        }
+        for (; carriage_returns > 0; --carriage_returns) put_char(line, '\r');
+        put_char(line, c);
+    }
+    return any;
+}
+
 /* Reads the lines of the file, without their line ends. */
 static int read_lines(Program *program, FILE *file) {
-    char buffer[MAX_LINE + 2];
-    while (fgets(buffer, sizeof buffer, file) != NULL) {
-        size_t length = strlen(buffer);
-        int complete = length > 0 && buffer[length - 1] == '\n';
-        if (complete) buffer[--length] = '\0';
-        if (length > 0 && buffer[length - 1] == '\r') buffer[--length] = '\0';
-        if (length > MAX_LINE || (!complete && !feof(file))) {
-            fprintf(stderr, "line %d: longer than %d characters\n", program->count + 1, MAX_LINE);
+    Line line;
+    while (read_line(file, &line)) {
+        int number = program->count + 1;
+        if (line.holds_nul) {
+            fprintf(stderr, "line %d: holds a NUL character\n", number);
             return -1;
         }
-        if (append_line(program, buffer) != 0) {
-            fprintf(stderr, "line %d: out of memory\n", program->count + 1);
+        if (line.length > MAX_LINE) {
+            fprintf(stderr, "line %d: longer than %d characters\n", number, MAX_LINE);
+            return -1;
+        }
+        if (append_line(program, line.text, line.length) != 0) {
+            fprintf(stderr, "line %d: out of memory\n", number);
             return -1;
         }
     }

@@ -279,14 +279,13 @@ int BuiltinNumber(std::uint64_t key) {
     return slot.key == key ? slot.number : 0;
 }
 
-// The store's nodes of names found before.  A name the store holds keeps
-// its node, and the node its type, kind and value block (a new value is
-// written into the block), until the store loses nodes: when it is cleared,
-// which sets its count of nodes to 0, or when the working state is replaced
-// or reset, which raises the working generation.  Every node added raises
-// the count of nodes and the store's count of bytes ever added.  So the
-// nodes found for names stay right while the generation and those two
-// counts stay as they were, and are forgotten as soon as one changes.
+// The store's nodes of names found before.  A node keeps its name, type,
+// kind and value block (a new value is written into the block) until its
+// store releases it, which raises the store's count of releases; the working
+// store is another one as soon as the working state is replaced or reset,
+// which raises the working generation.  Neither 64-bit counter ever comes
+// back to a value it had, so the nodes found stay right while both are as
+// they were.  Adding a node leaves them right too: a name is held once.
 struct NodeOfName {
     std::uint64_t key;  // NameKey of the name
     const vars::SymbolNode* node;
@@ -294,23 +293,19 @@ struct NodeOfName {
 struct KnownNodes {
     NodeOfName nodes[8];
     std::size_t count;
-    std::uint32_t generation;
-    std::uint16_t node_count;
-    std::int32_t byte_count;
+    std::uint64_t generation;
+    std::uint64_t node_releases;
 };
 constinit KnownNodes known{};
 
 // Forgets every node when the store may have lost some.
 void CheckKnownNodes() {
-    const vars::SymbolStore& store = Working().Symbols;
-    std::uint32_t generation = frame::WorkingGeneration();
-    std::uint16_t node_count = store.NodeCount;
-    std::int32_t byte_count = store.ByteCount;
-    if (known.generation == generation && known.node_count == node_count && known.byte_count == byte_count) return;
+    std::uint64_t generation = frame::WorkingGeneration();
+    std::uint64_t node_releases = vars::NodeReleases();
+    if (known.generation == generation && known.node_releases == node_releases) return;
     known.count = 0;
     known.generation = generation;
-    known.node_count = node_count;
-    known.byte_count = byte_count;
+    known.node_releases = node_releases;
 }
 
 const vars::SymbolNode* FindKnown(std::uint64_t key) {

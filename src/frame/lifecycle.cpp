@@ -5,6 +5,7 @@
 #include "frame/limits.h"
 #include "frame/object_state.h"
 #include "frame/script_database.h"
+#include "platform/fork_guard.h"
 #include "platform/global_memory.h"
 #include "platform/library_lock.h"
 
@@ -58,6 +59,7 @@ namespace {
 
 // The system's load entry and its unload call at process end or dlclose.
 __attribute__((constructor)) void OnLoad() {
+    platform::InstallForkHandlers();
     platform::LibraryLock lock;
     EnsureStarted();
 }

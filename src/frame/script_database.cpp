@@ -33,7 +33,7 @@ std::int16_t CurrentSlot() noexcept { return db.current; }
 
 const ScrObjectSlot& Slot(int index) noexcept { return db.slots[index]; }
 
-constinit std::uint32_t detail::working_generation = 0;
+constinit std::uint64_t detail::working_generation = 0;
 
 int FindSlotOfTask(std::uint16_t task) noexcept {
     for (int i = 0; i < kSlotCount; ++i) {

@@ -23,12 +23,13 @@ std::int16_t CurrentSlot() noexcept;
 const ScrObjectSlot& Slot(int index) noexcept;
 
 namespace detail {
-extern std::uint32_t working_generation;
+extern std::uint64_t working_generation;
 }  // namespace detail
 
 // Grows by one whenever the working state is replaced by another object's
 // state or reset by a creation, so that caches of its tables know to rebuild.
-inline std::uint32_t WorkingGeneration() noexcept { return detail::working_generation; }
+// 64 bits, so that it never comes round to a value a cache was built on.
+inline std::uint64_t WorkingGeneration() noexcept { return detail::working_generation; }
 
 int FindSlotOfTask(std::uint16_t task) noexcept;
 int FindFreeSlot() noexcept;

@@ -104,7 +104,7 @@ private:
     }
 
     std::uint16_t slots_[kSlots] = {};  // record index + 1; 0: free
-    std::uint32_t generation_ = 0;      // the working state it was built on
+    std::uint64_t generation_ = 0;      // the working state it was built on
     int records_ = -1;                  // records 0..records_-1 are indexed; -1: stale
 };
 

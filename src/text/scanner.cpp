@@ -46,7 +46,7 @@ struct SetCache {
     // change only with the working state: while it is the same, their
     // address is key enough.
     const char* own_delimiters;
-    std::uint32_t generation;
+    std::uint64_t generation;
 
     bool Matches(std::string_view delimiters, std::uint64_t wanted) const noexcept {
         if (shape != wanted) return false;

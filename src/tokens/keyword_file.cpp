@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "frame/object_state.h"
+#include "platform/file_replace.h"
 #include "tokens/keyword_index.h"
 #include "tokens/keywords.h"
 
@@ -55,19 +56,6 @@ bool IsReadOnlyPath(const char* path) {
     return stat(path, &info) == 0 && IsReadOnly(info);
 }
 
-// The bytes written before the first failure.
-std::size_t WriteAll(int fd, const void* data, std::size_t size) {
-    const char* bytes = static_cast<const char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    return done;
-}
-
 // Up to size bytes, fewer only at the end of the file; -1 when a read fails.
 ssize_t ReadUpTo(int fd, void* data, std::size_t size) {
     char* bytes = static_cast<char*>(data);
@@ -80,13 +68,6 @@ ssize_t ReadUpTo(int fd, void* data, std::size_t size) {
         done += static_cast<std::size_t>(n);
     }
     return static_cast<ssize_t>(done);
-}
-
-// Cuts a short write back to the records written whole; false for a file
-// that cannot be cut (a device), which keeps what it got.  The save has
-// failed either way.
-bool KeepWholeRecords(int fd, std::size_t written) {
-    return ftruncate(fd, static_cast<off_t>(written - written % kRecordSize)) == 0;
 }
 
 // Appends the file's records to the emptied table.  False on a failed read,
@@ -120,13 +101,8 @@ std::int16_t SaveKeywords(std::string_view file_name) noexcept {
     FilePath path(file_name);
     std::size_t records = static_cast<std::size_t>(KeywordCount());
     if (records == 0 || path.empty() || IsReadOnlyPath(path.c_str())) return -1;
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kOpenFlags, 0666);
-    if (fd < 0) return -1;
-    std::size_t size = records * kRecordSize;
-    std::size_t written = WriteAll(fd, Working().Keywords, size);
-    if (written != size) KeepWholeRecords(fd, written);
-    bool closed = close(fd) == 0;
-    return written == size && closed ? 0 : -1;
+    bool saved = platform::ReplaceFileContents(path.c_str(), Working().Keywords, records * kRecordSize);
+    return saved ? 0 : -1;
 }
 
 std::int16_t LoadKeywords(std::string_view file_name) noexcept {

@@ -13,10 +13,12 @@
 namespace rivevare::tokens {
 
 // Writes records 0..LastKeywordIndex of the working table, all 25 bytes of
-// each as the table holds them, to a file created (mode 0666 less the umask)
-// or emptied.  0, or -1 when the table is empty (no file touched), the file
-// cannot be created, or a write fails (the file keeps the records that were
-// written whole).
+// each as the table holds them, as the whole contents of the file.  A
+// regular file is replaced only once every record is written, so that a
+// failed save (a full disk) leaves the file as it was; a new one is created
+// with mode 0666 less the umask.  A FIFO or device takes the records
+// directly.  0, or -1 when the table is empty (no file touched), the file
+// is read-only or cannot be created, or a write fails.
 std::int16_t SaveKeywords(std::string_view file_name) noexcept;
 
 // Replaces the working table with the records of an existing file opened for

@@ -40,7 +40,8 @@ std::int16_t LookupKeywordName(std::string_view name) noexcept {
     std::int16_t builtin = BuiltinToken(name);
     if (builtin != kNoToken) return builtin;
     int record = FindKeywordRecord(name);
-    return record >= 0 ? Working().Keywords[record].Token : kNoToken;
+    if (record < 0) return kNoToken;
+    return Working().Keywords[record].Token;  // a copy: a packed field takes no reference
 }
 
 std::string_view LookupKeywordToken(std::int16_t token) noexcept {

@@ -58,9 +58,9 @@ std::int16_t VariableCode(std::int16_t found) {
 // so their length is measured once for each.
 std::string_view TokenDelimiters() {
     static constinit struct {
-        std::uint32_t generation;
+        std::uint64_t generation;
         std::size_t length;
-    } measured{~std::uint32_t{0}, 0};
+    } measured{~std::uint64_t{0}, 0};
     const char* delimiters = Working().Delimiters;
     if (measured.generation != frame::WorkingGeneration()) {
         measured.length = strnlen(delimiters, kDelimitersSize - 1);
@@ -74,9 +74,9 @@ std::string_view TokenDelimiters() {
 // a table for each.
 std::int16_t OperatorTokenOf(char c) {
     static constinit struct {
-        std::uint32_t generation;
+        std::uint64_t generation;
         std::int16_t tokens[256];
-    } places{~std::uint32_t{0}, {}};
+    } places{~std::uint64_t{0}, {}};
     if (places.generation != frame::WorkingGeneration()) {
         std::fill(std::begin(places.tokens), std::end(places.tokens), kNoToken);
         std::string_view operators = View(Working().Operators);

@@ -1,6 +1,7 @@
 #include "vars/symbol_store.h"
 
 #include <cstring>
+#include <limits>
 
 #include "platform/charset.h"
 #include "platform/heap.h"
@@ -8,6 +9,8 @@
 
 namespace rivevare::vars {
 namespace {
+
+constinit std::uint64_t node_releases = 0;
 
 // Below this many nodes a walk is as quick as the index.
 constexpr std::uint16_t kIndexThreshold = 16;
@@ -37,6 +40,14 @@ std::size_t ValueBlockSize(std::uint8_t type, std::uint16_t flags, const void* v
             return 256;
         default: return 0;
     }
+}
+
+// The count of bytes ever taken, raised by bytes; it stops at the largest
+// value it can hold rather than wrapping (computed wide, so nothing overflows).
+std::int32_t RaisedByteCount(std::int32_t count, std::size_t bytes) {
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
+    std::int64_t raised = std::int64_t{count} + static_cast<std::int64_t>(bytes);
+    return static_cast<std::int32_t>(raised < kLimit ? raised : kLimit);
 }
 
 void EmptyCache(SymbolStore& store) {
@@ -77,6 +88,7 @@ void IndexAppended(SymbolStore& store, SymbolNode* node) {
 
 int Add(SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8_t type,
         std::uint16_t flags, const void* value) noexcept {
+    if (store.NodeCount == std::numeric_limits<std::uint16_t>::max()) return -1;
     std::size_t block_size = ValueBlockSize(type, flags, value);
     if (platform::HeapLargestFree() < block_size + kNodeByteCount) return -1;
     if (Exists(store, name)) return -2;
@@ -90,7 +102,7 @@ int Add(SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8
     }
     std::memset(node, 0, sizeof(SymbolNode));
     std::memset(block, 0, block_size);
-    store.ByteCount += static_cast<std::int32_t>(kNodeByteCount + block_size);
+    store.ByteCount = RaisedByteCount(store.ByteCount, kNodeByteCount + block_size);
     std::size_t value_bytes =
         type == kStoreString ? static_cast<const ShortText*>(value)->length + 1u : block_size;
     std::memcpy(block, value, value_bytes < block_size ? value_bytes : block_size);
@@ -196,6 +208,7 @@ bool SetValue(SymbolStore& store, std::string_view name, const void* bytes) noex
 
 void Clear(SymbolStore& store) noexcept {
     if (store.NodeCount == 0) return;
+    ++node_releases;
     for (SymbolNode* node = store.Tail; node != nullptr;) {
         SymbolNode* prev = node->Prev;
         platform::HeapFree(node->Value, node->ValueSize);
@@ -212,5 +225,7 @@ void Clear(SymbolStore& store) noexcept {
     store.FoundNode = nullptr;
     store.LastError = 0;
 }
+
+std::uint64_t NodeReleases() noexcept { return node_releases; }
 
 }  // namespace rivevare::vars

@@ -49,7 +49,7 @@ struct SymbolStore {
     std::int16_t FoundPos;  // its 1-based position; -1 after a miss
     SymbolNode* FoundNode;
     std::int16_t LastError;
-    std::int32_t ByteCount;  // grows with every Add, never lowered
+    std::int32_t ByteCount;  // grows with every Add up to 2^31 - 1, never lowered
     // A hash index of the names, on the heap, to find a node without walking
     // the list; absent while the store is small or when memory was short.
     SymbolIndex* Index;
@@ -64,8 +64,8 @@ static_assert(sizeof(SymbolStore) == 89);
 static_assert(offsetof(SymbolStore, FoundCopy) == 18);
 static_assert(offsetof(SymbolStore, ByteCount) == 77);
 
-// The new NodeCount (1 or more); -1 when memory is short; -2 when the name is
-// held already.  value holds the value's bytes (a ShortText for code 8).
+// The new NodeCount (1 or more); -1 when memory is short or the store holds
+// 65535 nodes, all that its count can tell; -2 when the name is held already.  value holds the value's bytes (a ShortText for code 8).
 int Add(SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8_t type,
         std::uint16_t flags, const void* value) noexcept;
 SymbolNode* Find(SymbolStore& store, std::string_view name) noexcept;
@@ -81,6 +81,10 @@ std::int32_t GetInt32(SymbolStore& store, std::string_view name) noexcept;
 // Overwrites the whole value block (ValueSize bytes read from bytes).
 bool SetValue(SymbolStore& store, std::string_view name, const void* bytes) noexcept;
 void Clear(SymbolStore& store) noexcept;
+// Grows by one whenever a store releases its nodes, so that code keeping
+// nodes of the working store outside it knows to forget them.  64 bits: it
+// never comes round to a value it had.
+std::uint64_t NodeReleases() noexcept;
 inline std::uint16_t Count(const SymbolStore& store) noexcept { return store.NodeCount; }
 inline std::int32_t BytesUsed(const SymbolStore& store) noexcept { return store.ByteCount; }
 // The value block of the node found last; nullptr after a failed search.

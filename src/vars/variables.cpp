@@ -35,6 +35,9 @@ Name16 StoredName(std::string_view name) {
 
 std::int16_t SignExtended(std::int8_t type) { return type; }
 
+// The variables of table and store together.
+int VariablesHeld(const ScrObjectState& state) { return state.LastVarIndex + 1 + Count(state.Symbols); }
+
 // An integer as the store keeps it: four bytes, little-endian.
 struct IntegerBytes {
     unsigned char bytes[4];
@@ -155,7 +158,9 @@ std::int16_t AddVariable(std::string_view name, std::int16_t var_type,
     ScrObjectState& state = Working();
     std::string_view usable = name.size() <= kMaxNameLength ? name : std::string_view();
     std::int16_t found = FindVariable(usable);
-    if (state.LastVarIndex >= kMaxVariables - 1) return kUnknownOrFull;
+    if (state.LastVarIndex >= kMaxVariables - 1 || VariablesHeld(state) >= kMaxVariableCount) {
+        return kUnknownOrFull;
+    }
     if (var_type >= kFirstInvalidType) return kBadType;
     if (name.find(kBlank) != std::string_view::npos) return kBadCharacter;
     if (name.size() > kMaxNameLength) return kNameTooLong;
@@ -252,8 +257,7 @@ void ZapVariables() noexcept {
 }
 
 std::int16_t VariableCount() noexcept {
-    const ScrObjectState& state = Working();
-    return static_cast<std::int16_t>(state.LastVarIndex + 1 + Count(state.Symbols));
+    return static_cast<std::int16_t>(VariablesHeld(Working()));
 }
 
 }  // namespace rivevare::vars
