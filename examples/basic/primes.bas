@@ -14,6 +14,7 @@ Reduced:     IF R = 0 THEN Composite
              LET D = D + 1
              GOTO Trial
 Prime:       IF ONLINE = 10 THEN GOSUB NewLine
+             IF ONLINE > 0 THEN PRINT " ";
              PRINT N;
              LET ONLINE = ONLINE + 1
 Composite: NEXT N

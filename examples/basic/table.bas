@@ -8,13 +8,13 @@ REM moves on to the next column of 14 characters, ';' joins.
          PRINT
          PRINT "Countdown:";
          FOR T = 10 TO 0 STEP -2
-           PRINT T;
+           PRINT " "; T;
          NEXT T
          PRINT
          PRINT
          FOR I = 1 TO 4
            FOR J = 1 TO 4
-             PRINT I; "x"; J; "="; I * J,
+             PRINT I; " x "; J; " = "; I * J,
            NEXT J
            PRINT
          NEXT I
