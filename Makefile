@@ -2,8 +2,8 @@
 #   make run    builds the library and runs the example BASIC host on primes.bas
 #   make test   installs what is missing, builds from scratch, runs every test
 #   make bench  builds and runs the benchmarks
-#   make sanitize  the tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)
-#   make tsan   the stress test under ThreadSanitizer
+#   make sanitize  the tests under AddressSanitizer and UndefinedBehaviorSanitizer, gcc and clang
+#   make tsan   the stress and fork tests under ThreadSanitizer
 #   make fuzz   every fuzz harness for FUZZ_SECONDS seconds (libFuzzer, clang)
 #   make release-check  the tests of GCC and Clang Release builds
 # The project's own builds make every warning an error (RIVEVARE_WERROR).
@@ -42,17 +42,22 @@ bench:
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
 
+# Each compiler's sanitizers find faults the other's miss (GCC's reports a
+# reference bound to a misaligned packed field, Clang's does not).
 sanitize:
 	@tools/ensure-deps.sh $(TEST_PACKAGES) $(CLANG_PACKAGES)
-	cmake -S . -B build-asan $(CLANG) -DRIVEVARE_SANITIZE=address,undefined -DRIVEVARE_BUILD_TESTS=ON $(WERROR)
-	cmake --build build-asan -j $(JOBS)
-	ctest --test-dir build-asan -j $(JOBS) --output-on-failure
+	cmake -S . -B build-asan-gcc -DRIVEVARE_SANITIZE=address,undefined -DRIVEVARE_BUILD_TESTS=ON $(WERROR)
+	cmake --build build-asan-gcc -j $(JOBS)
+	ctest --test-dir build-asan-gcc -j $(JOBS) --output-on-failure
+	cmake -S . -B build-asan-clang $(CLANG) -DRIVEVARE_SANITIZE=address,undefined -DRIVEVARE_BUILD_TESTS=ON $(WERROR)
+	cmake --build build-asan-clang -j $(JOBS)
+	ctest --test-dir build-asan-clang -j $(JOBS) --output-on-failure
 
 tsan:
 	@tools/ensure-deps.sh $(TEST_PACKAGES)
 	cmake -S . -B build-tsan -DRIVEVARE_SANITIZE=thread -DRIVEVARE_BUILD_TESTS=ON $(WERROR)
-	cmake --build build-tsan -j $(JOBS) --target stress_test
-	ctest --test-dir build-tsan -j $(JOBS) -R '^StressTest' --output-on-failure
+	cmake --build build-tsan -j $(JOBS) --target stress_test fork_test
+	ctest --test-dir build-tsan -j $(JOBS) -R '^(StressTest|ForkTest)\.' --output-on-failure
 
 fuzz:
 	@tools/ensure-deps.sh $(BASE_PACKAGES) $(CLANG_PACKAGES)
@@ -70,4 +75,4 @@ release-check:
 	ctest --test-dir build-clang-release -j $(JOBS) --output-on-failure
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-tsan build-fuzz build-gcc-release build-clang-release
+	rm -rf $(BUILD) build-bench build-asan-gcc build-asan-clang build-tsan build-fuzz build-gcc-release build-clang-release

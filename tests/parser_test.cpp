@@ -249,6 +249,23 @@ TEST(VariableChangesTest, EachEvaluationReadsTheVariablesAsTheyAre) {
     ZAPVARIABLES();
 }
 
+// Emptying the store forgets every node the evaluator found, whatever the
+// store's counts say afterwards: here the count of bytes is put back where it
+// was, as 2^32 bytes of adds would bring it round, so that a new store of one
+// node has the counts of the old one.
+TEST(VariableChangesTest, AnEmptiedStoreIsNotReadWhateverItsCounts) {
+    state::SymbolStore& store = objects::LoadedState().Symbols;
+    const std::int32_t bytes = store.ByteCount;
+    ASSERT_GE(ADDVARIABLE("A", 3, "111"), 0);
+    EXPECT_EQ(Evaluate("A").text, "111");
+    ZAPVARIABLES();
+    store.ByteCount = bytes;
+    ASSERT_GE(ADDVARIABLE("B", 3, "222"), 0);
+    EXPECT_EQ(Evaluate("A").code, 18);
+    EXPECT_EQ(Evaluate("B").text, "222");
+    ZAPVARIABLES();
+}
+
 // ---- Argument cells when memory fails ---------------------------------------
 
 TEST(ArgumentCellTest, NoCellIsLeftWhenAnyAllocationFails) {

@@ -2,6 +2,8 @@
 // names only, each with the version RIVEVARE_1.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <future>
 #include <thread>
@@ -9,6 +11,17 @@
 #include "rivevare/rivevare.h"
 
 namespace {
+
+// Forks, runs child in the child and _exits with what it gives; the child's
+// exit status, or -1 when it did not exit.
+template <typename Child>
+int ExitStatusOfChild(Child child) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(child());
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class SharedLibraryTest : public ::testing::Test {
 protected:
@@ -86,6 +99,29 @@ TEST_F(SharedLibraryTest, UnloadingEndsEveryObject) {
         EXPECT_EQ(peek(index, &slot), index);
         EXPECT_EQ(slot.InUse, 0) << index;
     }
+}
+
+// Each load registers fork handlers and each unload takes them away with the
+// library's code: a fork after loads and unloads calls nothing unmapped, in
+// the parent or the child, and a child of the loaded library can call it.
+TEST_F(SharedLibraryTest, ForkHandlersComeAndGoWithTheLibrary) {
+    for (int load = 0; load < 3; ++load) {
+        dlclose(library);
+        library = nullptr;
+        SetUp();
+    }
+    auto evaluate = Get<void(ShortText*, const char*, int16_t*)>("EVALEXPRESSION");
+    ASSERT_NE(evaluate, nullptr);
+    EXPECT_EQ(ExitStatusOfChild([evaluate] {
+                  ShortText result;
+                  int16_t code = 99;
+                  evaluate(&result, "1+1", &code);
+                  return code == 0 && result.length == 1 && result.chars[0] == '2' ? 0 : 1;
+              }),
+              0);
+    dlclose(library);
+    library = nullptr;
+    EXPECT_EQ(ExitStatusOfChild([] { return 0; }), 0);
 }
 
 }  // namespace

@@ -130,6 +130,22 @@ TEST_F(SymbolStoreTest, ClearReleasesNodesButKeepsByteCount) {
     EXPECT_EQ(+empty.LastError, -3);
 }
 
+// The count of bytes only grows: it stops at the largest 32-bit value
+// rather than turning negative.
+TEST_F(SymbolStoreTest, TheByteCountStopsAtItsLimit) {
+    constexpr std::int32_t kLimit = 2147483647;
+    store.ByteCount = kLimit - 80;
+    EXPECT_EQ(AddInt("A", 1), 1);
+    EXPECT_EQ(BytesUsed(store), kLimit - 41);
+    EXPECT_EQ(AddReal("B", kOneAndHalf), 2);
+    EXPECT_EQ(BytesUsed(store), kLimit);
+    EXPECT_EQ(AddInt("C", 1), 3);
+    EXPECT_EQ(BytesUsed(store), kLimit);
+    Clear(store);
+    EXPECT_EQ(AddInt("A", 1), 1);
+    EXPECT_EQ(BytesUsed(store), kLimit);
+}
+
 TEST_F(SymbolStoreTest, LargeStoresFindEveryNameAtItsPosition) {
     for (int i = 0; i < 5000; ++i) ASSERT_EQ(AddInt("V" + std::to_string(i), i), i + 1);
     EXPECT_NE(static_cast<SymbolIndex*>(store.Index), nullptr);
@@ -142,6 +158,18 @@ TEST_F(SymbolStoreTest, LargeStoresFindEveryNameAtItsPosition) {
     EXPECT_EQ(Find(store, "V5000"), nullptr);
     EXPECT_EQ(AddInt("V42", 0), -2);
     EXPECT_EQ(base::View(NodeAt(store, 4321)->Name), "V4320");
+}
+
+// The count of nodes is 16-bit: a store that holds 65535 takes no more, and
+// Clear still reaches every node.
+TEST_F(SymbolStoreTest, AFullCountOfNodesRefusesTheNextAdd) {
+    for (int i = 1; i <= 65535; ++i) ASSERT_EQ(AddInt("V" + std::to_string(i), i), i);
+    std::int32_t bytes = BytesUsed(store);
+    EXPECT_EQ(AddInt("MORE", 0), -1);
+    EXPECT_EQ(Count(store), 65535);
+    EXPECT_EQ(BytesUsed(store), bytes);
+    EXPECT_EQ(Find(store, "MORE"), nullptr);
+    EXPECT_EQ(GetInt32(store, "V65535"), 65535);
 }
 
 TEST_F(SymbolStoreTest, ShortMemoryRefusesBeforeAnythingChanges) {

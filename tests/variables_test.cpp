@@ -187,6 +187,31 @@ TEST_F(VariablesTest, TheTableHolds128AndThenRefusesEveryType) {
     EXPECT_EQ(VARIABLECOUNT(), 128);
 }
 
+// VARIABLECOUNT is signed 16-bit: table and store together stop at 32767,
+// so that every count stays exact and the zap still reaches every node.
+TEST_F(VariablesTest, TableAndStoreTogetherHoldAtMost32767) {
+    const std::size_t blocks = base::HeapLiveBlocks();
+    ASSERT_EQ(ADDVARIABLE("V0", 2, "7"), 0);
+    ASSERT_EQ(ADDVARIABLE("TEXT", 0, "t"), 0);
+    for (int i = 2; i < 32767; ++i) {
+        ASSERT_EQ(ADDVARIABLE(("V" + std::to_string(i)).c_str(), 3, "1.5"), 0) << i;
+    }
+    EXPECT_EQ(VARIABLECOUNT(), 32767);
+    EXPECT_EQ(ADDVARIABLE("MORE", 2, "1"), -1);
+    EXPECT_EQ(ADDVARIABLE("MORE", 3, "1"), -1);
+    EXPECT_EQ(ADDVARIABLE("MORE", 0, "x"), -1);
+    EXPECT_EQ(ADDVARIABLE("V0", 2, "1"), -1);  // a full set hides every other fault
+    EXPECT_EQ(VARIABLECOUNT(), 32767);
+    EXPECT_EQ(Get("MORE").type, -1);
+    EXPECT_EQ(Get("V0").value, "7");
+    EXPECT_EQ(Get("V32766").value, "1.5");
+    EXPECT_EQ(Peek(32767).value, "V32766");
+    ZAPVARIABLES();
+    EXPECT_EQ(VARIABLECOUNT(), 0);
+    EXPECT_EQ(base::HeapLiveBlocks(), blocks);
+    EXPECT_EQ(ADDVARIABLE("V0", 2, "8"), 0);
+}
+
 TEST_F(VariablesTest, ZapEmptiesBothButKeepsTheByteCount) {
     ADDVARIABLE("T", 0, "x");
     ADDVARIABLE("I", 2, "1");

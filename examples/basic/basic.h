@@ -3,20 +3,36 @@
  *
  * The library keeps the language's keywords and the program's variables,
  * classifies every token of a line (NEXTTOKEN) and does all the arithmetic
- * (EVALEXPRESSION, TESTNUMEXPR); the interpreter only decides what the tokens
- * mean.  A program is a text file with one statement a line:
+ * (EVALEXPRESSION, TESTNUMEXPR, rv_eval_assign); the interpreter only decides
+ * what the tokens mean.  A program is a text file with one statement a line:
  *
- *   [LABEL:] REM any text
- *   [LABEL:] LET NAME = EXPR
- *   [LABEL:] PRINT [ITEM {; | , ITEM}] [; | ,]   ITEM is "text" or an EXPR
- *   [LABEL:] INPUT ["prompt";] NAME
- *   [LABEL:] IF EXPR OP EXPR THEN LABEL | THEN STATEMENT   OP: = < > <= >= <>
- *   [LABEL:] GOTO LABEL | GOSUB LABEL | RETURN | END
- *   [LABEL:] FOR NAME = EXPR TO EXPR [STEP EXPR]  ...  NEXT [NAME]
+ *   [NUMBER] [LABEL:] REM any text
+ *   [NUMBER] [LABEL:] LET NAME = EXPR
+ *   [NUMBER] [LABEL:] PRINT [ITEM {; | , ITEM}] [; | ,]   ITEM is "text" or an EXPR
+ *   [NUMBER] [LABEL:] INPUT ["prompt" ; | ,] NAME
+ *   [NUMBER] [LABEL:] IF EXPR OP EXPR THEN TARGET | THEN STATEMENT   OP: = < > <= >= <>
+ *   [NUMBER] [LABEL:] GOTO TARGET | GOSUB TARGET | RETURN | END
+ *   [NUMBER] [LABEL:] FOR NAME = EXPR TO EXPR [STEP EXPR]  ...  NEXT [NAME]
+ *
+ * TARGET is a label or a line number.  Line numbers are optional, whole and
+ * rising from line to line; lines run in the order of the file.  PRINT
+ * writes a number with a blank after it and, unless it is negative, one
+ * before; ',' moves on to the next column of 14.  INPUT asks with "? ", after
+ * the prompt when a ';' follows it.  A variable reads 0 until it is
+ * assigned; LET and INPUT make real variables, FOR an integer counter when
+ * it starts and steps by whole numbers.
+ *
+ * Every line is taken apart once, when the program is loaded: its statement
+ * and the texts of its expressions are kept, its jumps resolved to line
+ * indexes.  Running hands the kept texts to the library, so that no line is
+ * read again.  A statement that cannot be understood is reported when it
+ * runs, as any other error: with the number of its line in the file, and a
+ * caret under the place where an expression failed.
  */
 #ifndef BASIC_H
 #define BASIC_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <rivevare/rivevare.h>
@@ -57,18 +73,112 @@ void cursor_slice(const Cursor *cursor, int16_t from, char *out);
  * then letters, digits and underscores. */
 int is_variable_name(const char *name);
 
+/* ---- Memory for a loaded program ------------------------------------- */
+
+/* Blocks that hold what loading makes, all freed together. */
+typedef struct PoolBlock PoolBlock;
+typedef struct Pool {
+    PoolBlock *blocks;
+    size_t used; /* bytes taken from the newest block */
+} Pool;
+
+/* size bytes aligned for any record, or NULL when memory is short. */
+void *pool_take(Pool *pool, size_t size);
+/* A NUL-terminated copy of length characters of text, or NULL. */
+char *pool_copy(Pool *pool, const char *text, size_t length);
+void pool_free(Pool *pool);
+
+/* ---- Statements ------------------------------------------------------ */
+
+/* A text for the library and the column of the line at which it begins. */
+typedef struct Expression {
+    const char *text;
+    int16_t column;
+} Expression;
+
+typedef enum StatementKind {
+    ST_NOTHING, /* an empty line, a remark or a line of a label alone */
+    ST_LET,
+    ST_PRINT,
+    ST_INPUT,
+    ST_IF,
+    ST_GOTO,
+    ST_GOSUB,
+    ST_RETURN,
+    ST_FOR,
+    ST_NEXT,
+    ST_END
+} StatementKind;
+
+typedef enum PrintItemKind {
+    ITEM_TEXT,
+    ITEM_EXPRESSION,
+    ITEM_SEPARATOR, /* a blank item: only its separator counts */
+    ITEM_FAULT      /* the fault that ends the items: its message */
+} PrintItemKind;
+
+/* One item of PRINT and the separator that follows it, 0 at the end. */
+typedef struct PrintItem {
+    PrintItemKind kind;
+    Expression value;
+    int16_t separator; /* RV_OP_SEMICOLON, RV_OP_COMMA or 0 */
+} PrintItem;
+
+typedef struct Statement Statement;
+struct Statement {
+    StatementKind kind;
+    const char *fault; /* why the statement cannot run, or NULL */
+    union {
+        struct {
+            const char *name; /* upper-cased */
+            Expression value;
+        } let;
+        struct {
+            const PrintItem *items;
+            int count;
+        } print;
+        struct {
+            const char *prompt;
+            int asks; /* "? " follows the prompt */
+            const char *name;
+        } input;
+        struct {
+            Expression left, op, right;
+            int target;           /* the line THEN jumps to, or -1 */
+            const Statement *then; /* else the statement THEN runs */
+        } test;
+        struct {
+            int target; /* index of the line GOTO or GOSUB goes to */
+        } jump;
+        struct {
+            const char *name;
+            Expression start, limit, step; /* step.text NULL: 1 */
+        } loop;
+        struct {
+            const char *name; /* NULL: the innermost loop's */
+        } next;
+    } as;
+};
+
 /* ---- The program ----------------------------------------------------- */
 
 typedef struct Program {
-    char **lines;
+    char **lines;           /* as the file holds them */
+    Statement *statements;  /* one a line */
     int count;
+    Pool pool;
 } Program;
 
-/* Reads the program file and defines its labels as label variables
- * whose value is the number of the line they stand on; reports a problem on
- * the standard error and gives -1. */
+/* Reads the program file and takes its lines apart (see compile_program);
+ * reports a problem on the standard error and gives -1. */
 int load_program(Program *program, const char *path);
 void free_program(Program *program);
+
+/* Makes the statements of the program's lines, after defining its labels
+ * as label variables whose value is the number of the line they stand on;
+ * reports a problem of the program's labels and line numbers, or a lack of
+ * memory, on the standard error and gives -1. */
+int compile_program(Program *program);
 
 /* Runs the program from its first line; 0 when it ended without error. */
 int run_program(const Program *program);

@@ -1,4 +1,5 @@
-/* Running a program: one statement a line, chosen by its first token. */
+/* Running a program: the statements made when it was loaded, one a line.
+ * Each hands its kept texts to the library as they are. */
 #define _POSIX_C_SOURCE 200809L /* isatty */
 
 #include <stdarg.h>
@@ -12,13 +13,20 @@
 #define MAX_GOSUB 32
 #define MAX_FOR 16
 #define PRINT_ZONE 14 /* ',' in PRINT moves on to the next multiple of it */
+/* evaluate() with this writes a value as EVALEXPRESSION does, as PRINT
+ * shows it; other decimals are rv_eval_text's. */
+#define AS_PRINTED (-100)
+
+/* The longest name of a variable, and of the shortest text of a value. */
+#define MAX_NAME 16
+#define MAX_SHORTEST 25
 
 typedef struct ForLoop {
-    char name[256];  /* the counter, upper-cased */
-    char limit[256]; /* the value of the TO expression */
-    char step[256];  /* the value of the STEP expression */
-    int counts_down; /* the step is negative */
-    int body;        /* the line after FOR */
+    const char *name;                          /* the counter, upper-cased */
+    char increment[MAX_NAME + MAX_SHORTEST + 2]; /* NAME+STEP: the counter's next value */
+    char limit[MAX_SHORTEST + 1];              /* the TO value, exactly */
+    const char *test;   /* whether the counter is still within the limit */
+    int body;           /* the line after FOR */
 } ForLoop;
 
 typedef struct Run {
@@ -35,7 +43,7 @@ typedef struct Run {
     int loop_depth;
 } Run;
 
-static void execute(Run *run, Cursor *cursor);
+static void execute(Run *run, const Statement *statement);
 
 /* ---- Output and errors ---------------------------------------------- */
 
@@ -45,13 +53,27 @@ static void end_line(Run *run) {
     run->zone_pending = 0;
 }
 
-static void print_item(Run *run, const char *text) {
-    if (run->zone_pending) {
-        int pad = PRINT_ZONE - run->column % PRINT_ZONE;
-        run->column += printf("%*s", pad, "");
-        run->zone_pending = 0;
-    }
-    run->column += printf("%s", text);
+static void move_to_zone(Run *run) {
+    if (!run->zone_pending) return;
+    run->column += printf("%*s", PRINT_ZONE - run->column % PRINT_ZONE, "");
+    run->zone_pending = 0;
+}
+
+static void print_text(Run *run, const char *text) {
+    size_t length = strlen(text);
+    move_to_zone(run);
+    fwrite(text, 1, length, stdout);
+    run->column += (int)length;
+}
+
+/* A number with a blank after it, and one before it unless it is negative. */
+static void print_number(Run *run, const ShortText *value) {
+    int sign = value->length > 0 && value->chars[0] == '-';
+    move_to_zone(run);
+    if (!sign) putchar(' ');
+    fwrite(value->chars, 1, value->length, stdout);
+    putchar(' ');
+    run->column += value->length + (sign ? 1 : 2);
 }
 
 static void report(Run *run, const char *format, va_list args) {
@@ -96,84 +118,39 @@ static int error_column(int start) {
     return start < 0 || position == 0 ? -1 : start + position - 1;
 }
 
-/* ---- The library's evaluation ---------------------------------------- */
-
-static int is_blank(const char *text) { return text[strspn(text, " \t")] == '\0'; }
-
-/* Evaluates an expression that begins at column start of the line (-1: a
- * text made by the interpreter) into value (256 bytes); 0 after reporting. */
-static int evaluate(Run *run, const char *expression, int start, char *value) {
-    ShortText result;
-    int16_t code = RV_EVAL_NOT_EVALUATED;
-    if (is_blank(expression)) {
-        fail(run, "an expression is missing");
-        return 0;
-    }
-    EVALEXPRESSION(&result, expression, &code);
-    if (code != RV_EVAL_OK) {
-        /* A failed evaluation gives the error message instead of a value. */
-        fail_at(run, code > 0 ? error_column(start) : -1, "%.*s (error %d)", result.length, result.chars, code);
-        return 0;
-    }
-    memcpy(value, result.chars, result.length);
-    value[result.length] = '\0';
-    return 1;
-}
-
-/* Compares two expressions; 0 after reporting why the test was not made.
- * starts holds the columns of the line at which left, op and right begin,
- * or is NULL for texts made by the interpreter. */
-static int compare(Run *run, const char *left, const char *op, const char *right, const int *starts,
-                   int *holds) {
-    ShortText message;
-    int16_t tested = RV_TEST_NOT_MADE, code = 0, input;
-    int16_t result = TESTNUMEXPR(left, op, right, &tested);
-    if (tested == RV_TEST_MADE) {
-        *holds = result == RV_TEST_TRUE;
-        return 1;
-    }
-    /* The reason waits in the library until it is read, or until the next
-     * evaluation drops it; its place stays after the reading. */
-    EVALERRORSTRING(&message, &code);
-    input = rv_eval_error_input();
-    if (code == 0)
-        fail(run, "a comparison too long to be tested");
-    else
-        fail_at(run, starts != NULL && input >= RV_INPUT_LEFT ? error_column(starts[input - RV_INPUT_LEFT]) : -1,
-                "%.*s (error %d)", message.length, message.chars, code);
-    return 0;
+/* Reports an evaluation's error, with a caret where the library places it. */
+static void fail_evaluation(Run *run, int16_t code, const ShortText *message, int start) {
+    fail_at(run, code > 0 ? error_column(start) : -1, "%.*s (error %d)", message->length, message->chars, code);
 }
 
 /* ---- Variables ------------------------------------------------------- */
 
-static void upper(char *name) {
-    for (; *name != '\0'; ++name)
-        if (*name >= 'a' && *name <= 'z') *name = (char)(*name - 'a' + 'A');
+/* After an evaluation of text met a name that is no variable (its message
+ * ends in "[NAME]"), defines NAME as a real variable holding 0: a variable
+ * reads 0 until it is assigned.  1 when it did, so that the evaluation can
+ * be made again.  A name that '(' follows was meant as a function, and a
+ * keyword or built-in name is no variable: both stay unknown. */
+static int define_unknown(const ShortText *message, const char *text) {
+    char name[256];
+    size_t open = message->length, length;
+    int16_t position = rv_eval_error_position(), code = NT_PAST_EOF;
+    const char *after;
+    ShortText token;
+    if (open < 2 || message->chars[open - 1] != ']') return 0;
+    while (open > 0 && message->chars[open - 1] != '[') --open;
+    if (open == 0) return 0;
+    length = message->length - 1 - open;
+    if (length == 0 || position < 1 || (size_t)(position - 1) + length > strlen(text)) return 0;
+    memcpy(name, message->chars + open, length);
+    name[length] = '\0';
+    after = text + position - 1 + length;
+    if (after[strspn(after, " \t")] == '(') return 0;
+    PEEKNEXTTOKEN(&token, 0, name, &code);
+    return code == NT_NOT_A_TOKEN && ADDVARIABLE(name, RV_TYPE_REAL, "0") >= 0;
 }
 
-/* Reads the name of a variable to assign into name (256 bytes). */
-static int read_target(Run *run, Cursor *cursor, char *name) {
-    int16_t code = cursor_next(cursor);
-    strcpy(name, cursor->text);
-    if ((code == NT_VARIABLE || code == NT_NOT_A_TOKEN) && is_variable_name(name)) {
-        upper(name);
-        return 1;
-    }
-    if (code == NT_PAST_EOF)
-        fail(run, "a variable name is missing");
-    else if (code == NT_LABEL)
-        fail(run, "%s is a label, not a variable", name);
-    else if (code == NT_BUILTIN)
-        fail(run, "%s is a built-in function, not a variable", name);
-    else if (code >= KW_PRINT)
-        fail(run, "%s is a keyword, not a variable", name);
-    else
-        fail(run, "'%s' is not a variable name", name);
-    return 0;
-}
-
-/* Sets a variable, adding it with type new_type when it does not exist yet;
- * gives the library's code (negative when refused). */
+/* Sets a variable from a text, adding it with type new_type when it does
+ * not exist yet; gives the library's code (negative when refused). */
 static int16_t assign(const char *name, const char *value, int16_t new_type) {
     ShortText current;
     int16_t type = -1;
@@ -190,127 +167,108 @@ static int assign_or_fail(Run *run, const char *name, const char *value, int16_t
     return code >= 0;
 }
 
-/* ---- Taking statements apart ------------------------------------------ */
+/* ---- The library's evaluation ---------------------------------------- */
 
-static int is_stop(int16_t code, const int16_t *stops, int count) {
-    int i;
-    for (i = 0; i < count; ++i)
-        if (stops[i] == code) return 1;
+static int16_t evaluate_once(ShortText *value, const char *text, int16_t decimals) {
+    int16_t code = RV_EVAL_NOT_EVALUATED;
+    if (decimals != AS_PRINTED) return rv_eval_text(value, text, decimals);
+    EVALEXPRESSION(value, text, &code);
+    return code;
+}
+
+/* Evaluates an expression into value, with the given decimals or
+ * AS_PRINTED; 0 after reporting. */
+static int evaluate(Run *run, const Expression *expression, int16_t decimals, ShortText *value) {
+    int16_t code;
+    do code = evaluate_once(value, expression->text, decimals);
+    while (code == RV_EVAL_UNKNOWN_IDENTIFIER && define_unknown(value, expression->text));
+    if (code == RV_EVAL_OK) return 1;
+    fail_evaluation(run, code, value, expression->column);
     return 0;
 }
 
-/* Reads tokens up to the first stop token outside parentheses, or to the end
- * of the line, and gives the text before it and the column at which it
- * begins; the cursor then holds the stop token (NT_PAST_EOF at the end). */
-static int read_expression(Cursor *cursor, const int16_t *stops, int count, char *out) {
-    int16_t from = cursor->pos;
-    int depth = 0;
+/* Gives a variable the exact value of an expression, without a text in
+ * between; a variable not known yet is added first, as a real one.  0 after
+ * reporting. */
+static int assign_value(Run *run, const char *name, const Expression *value) {
+    ShortText result;
+    int16_t code;
     for (;;) {
-        int16_t code = cursor_next(cursor);
-        if (code == NT_PAST_EOF || (depth == 0 && is_stop(code, stops, count))) break;
-        if (code == RV_OP_LPAREN) ++depth;
-        if (code == RV_OP_RPAREN && depth > 0) --depth;
+        code = rv_eval_assign(&result, name, value->text);
+        if (code == RV_EVAL_OK) return 1;
+        if (code == RV_ASSIGN_NOT_KNOWN) {
+            if (!assign_or_fail(run, name, "0", RV_TYPE_REAL)) return 0;
+        } else if (code != RV_EVAL_UNKNOWN_IDENTIFIER || !define_unknown(&result, value->text)) {
+            break;
+        }
     }
-    cursor_slice(cursor, from, out);
-    return from < 0 ? (int)strlen(cursor->line) : from;
-}
-
-static int expect_end(Run *run, Cursor *cursor) {
-    if (cursor_next(cursor) == NT_PAST_EOF) return 1;
-    fail(run, "unexpected '%s'", cursor->text);
+    if (code == RV_ASSIGN_NOT_WHOLE || code == RV_ASSIGN_OUT_OF_RANGE) {
+        if (evaluate(run, value, AS_PRINTED, &result))
+            fail(run, "%s is an integer variable and cannot hold %.*s", name, result.length, result.chars);
+    } else {
+        fail_evaluation(run, code, &result, value->column);
+    }
     return 0;
 }
 
-/* Reads a label and gives the index of the line it stands on. */
-static int read_label(Run *run, Cursor *cursor, int *target) {
-    ShortText value;
-    int16_t type = -1;
-    int16_t code = cursor_next(cursor);
-    if (code != NT_LABEL) {
-        if (code == NT_PAST_EOF)
-            fail(run, "a label is missing");
+/* Compares two expressions; 0 after reporting why the test was not made. */
+static int compare(Run *run, const Expression *left, const Expression *op, const Expression *right, int *holds) {
+    for (;;) {
+        const Expression *inputs[3];
+        const Expression *failed = NULL;
+        ShortText message;
+        int16_t tested = RV_TEST_NOT_MADE, code = 0, input;
+        int16_t result = TESTNUMEXPR(left->text, op->text, right->text, &tested);
+        if (tested == RV_TEST_MADE) {
+            *holds = result == RV_TEST_TRUE;
+            return 1;
+        }
+        /* The reason waits in the library until it is read; its place stays
+         * after the reading. */
+        EVALERRORSTRING(&message, &code);
+        input = rv_eval_error_input();
+        inputs[0] = left;
+        inputs[1] = op;
+        inputs[2] = right;
+        if (input >= RV_INPUT_LEFT && input <= RV_INPUT_RIGHT) failed = inputs[input - RV_INPUT_LEFT];
+        if (code == RV_EVAL_UNKNOWN_IDENTIFIER && failed != NULL && define_unknown(&message, failed->text)) continue;
+        if (code == 0)
+            fail(run, "a comparison too long to be tested");
         else
-            fail(run, "%s is not a label", cursor->text);
+            fail_evaluation(run, code, &message, failed != NULL ? failed->column : -1);
         return 0;
     }
-    GETVARIABLE(&value, cursor->text, &type);
-    *target = atoi(value.chars) - 1;
-    return 1;
 }
 
 /* ---- Statements ------------------------------------------------------- */
 
-/* LET keeps the value exactly as the library computed it: a variable takes
- * it without a text in between, and a new one, a real variable, is added
- * with the shortest text that reads back the same. */
-static void do_let(Run *run, Cursor *cursor) {
-    char name[256], value[256];
-    const char *expression;
-    ShortText result;
-    int16_t code;
-    if (!read_target(run, cursor, name)) return;
-    if (cursor_next(cursor) != RV_OP_EQUALS) {
-        fail(run, "'=' is missing after %s", name);
-        return;
-    }
-    expression = cursor->line + cursor->pos;
-    if (is_blank(expression)) {
-        fail(run, "an expression is missing");
-        return;
-    }
-    code = rv_eval_assign(&result, name, expression);
-    if (code == RV_ASSIGN_NOT_KNOWN) {
-        code = rv_eval_text(&result, expression, RV_DECIMALS_SHORTEST);
-        if (code == RV_EVAL_OK) {
-            memcpy(value, result.chars, result.length);
-            value[result.length] = '\0';
-            assign_or_fail(run, name, value, RV_TYPE_REAL);
-            return;
+static void do_print(Run *run, const Statement *statement) {
+    const PrintItem *item = statement->as.print.items;
+    const PrintItem *end = item + statement->as.print.count;
+    int16_t last = 0;
+    ShortText value;
+    for (; item < end; ++item) {
+        switch (item->kind) {
+            case ITEM_TEXT: print_text(run, item->value.text); break;
+            case ITEM_EXPRESSION:
+                if (!evaluate(run, &item->value, AS_PRINTED, &value)) return;
+                print_number(run, &value);
+                break;
+            case ITEM_SEPARATOR: break;
+            case ITEM_FAULT: fail(run, "%s", item->value.text); return;
         }
-    }
-    if (code == RV_ASSIGN_NOT_WHOLE || code == RV_ASSIGN_OUT_OF_RANGE) {
-        if (evaluate(run, expression, cursor->pos, value))
-            fail(run, "%s is an integer variable and cannot hold %s", name, value);
-    } else if (code != RV_EVAL_OK) {
-        fail_at(run, code > 0 ? error_column(cursor->pos) : -1, "%.*s (error %d)", result.length, result.chars,
-                code);
-    }
-}
-
-static void do_print(Run *run, Cursor *cursor) {
-    static const int16_t separators[] = {RV_OP_SEMICOLON, RV_OP_COMMA};
-    int16_t last = NT_PAST_EOF; /* the separator after the last item */
-    char item[MAX_LINE + 1], value[256];
-    while (!run->ended && cursor_peek(cursor) != NT_PAST_EOF) {
-        if (cursor_peek(cursor) == NT_STRING) {
-            cursor_next(cursor);
-            print_item(run, cursor->text);
-            last = cursor_next(cursor);
-            if (!is_stop(last, separators, 2) && last != NT_PAST_EOF)
-                fail(run, "';' or ',' is missing before '%s'", cursor->text);
-        } else {
-            int start = read_expression(cursor, separators, 2, item);
-            last = cursor->code;
-            if (!is_blank(item) && evaluate(run, item, start, value)) print_item(run, value);
-        }
+        last = item->separator;
         if (last == RV_OP_COMMA) run->zone_pending = 1;
     }
-    if (!run->ended && last == NT_PAST_EOF) end_line(run);
+    if (last == 0) end_line(run);
 }
 
-static void do_input(Run *run, Cursor *cursor) {
-    char name[256], prompt[256] = "? ", answer[MAX_LINE + 2];
+static void do_input(Run *run, const Statement *statement) {
+    const char *name = statement->as.input.name;
+    char answer[MAX_LINE + 2];
     size_t length;
-    if (cursor_peek(cursor) == NT_STRING) {
-        cursor_next(cursor);
-        strcpy(prompt, cursor->text);
-        if (cursor_next(cursor) != RV_OP_SEMICOLON) {
-            fail(run, "';' is missing after the prompt");
-            return;
-        }
-    }
-    if (!read_target(run, cursor, name) || !expect_end(run, cursor)) return;
-    print_item(run, prompt);
+    print_text(run, statement->as.input.prompt);
+    if (statement->as.input.asks) print_text(run, "? ");
     fflush(stdout);
     if (fgets(answer, sizeof answer, stdin) == NULL) {
         fail(run, "INPUT found no more input");
@@ -327,55 +285,22 @@ static void do_input(Run *run, Cursor *cursor) {
         fail(run, "INPUT: '%s' is not a number", answer);
 }
 
-static void do_if(Run *run, Cursor *cursor) {
-    static const int16_t comparisons[] = {RV_OP_EQUALS, RV_OP_LESS, RV_OP_GREATER};
-    static const int16_t then[] = {KW_THEN};
-    char left[MAX_LINE + 1], right[MAX_LINE + 1], op[3];
-    int holds = 0, starts[3];
-    starts[0] = read_expression(cursor, comparisons, 3, left);
-    if (cursor->code == NT_PAST_EOF) {
-        fail(run, "IF needs a comparison: = < > <= >= <>");
-        return;
-    }
-    /* <=, >= and <> are two operator tokens. */
-    op[0] = cursor->text[0];
-    op[1] = op[2] = '\0';
-    starts[1] = cursor->start + (int)strspn(cursor->line + cursor->start, " \t");
-    if (cursor->line[cursor->pos] == '=' || (op[0] == '<' && cursor->line[cursor->pos] == '>'))
-        op[1] = cursor->line[cursor->pos++];
-    starts[2] = read_expression(cursor, then, 1, right);
-    if (cursor->code != KW_THEN) {
-        fail(run, "IF needs THEN");
-        return;
-    }
-    if (!compare(run, left, op, right, starts, &holds) || !holds) return;
-    if (cursor_peek(cursor) == NT_PAST_EOF) {
-        fail(run, "THEN needs a label or a statement");
-        return;
-    }
-    if (cursor_peek(cursor) == NT_LABEL) {
-        int target;
-        if (read_label(run, cursor, &target) && expect_end(run, cursor)) run->next = target;
-        return;
-    }
-    execute(run, cursor);
+static void do_if(Run *run, const Statement *statement) {
+    int holds = 0;
+    if (compare(run, &statement->as.test.left, &statement->as.test.op, &statement->as.test.right, &holds) && holds)
+        execute(run, statement->as.test.then);
 }
 
-static void do_goto(Run *run, Cursor *cursor, int is_gosub) {
-    int target;
-    if (!read_label(run, cursor, &target) || !expect_end(run, cursor)) return;
-    if (is_gosub) {
-        if (run->return_depth == MAX_GOSUB) {
-            fail(run, "GOSUB nested more than %d deep", MAX_GOSUB);
-            return;
-        }
-        run->returns[run->return_depth++] = run->line + 1;
+static void do_gosub(Run *run, const Statement *statement) {
+    if (run->return_depth == MAX_GOSUB) {
+        fail(run, "GOSUB nested more than %d deep", MAX_GOSUB);
+        return;
     }
-    run->next = target;
+    run->returns[run->return_depth++] = run->line + 1;
+    run->next = statement->as.jump.target;
 }
 
-static void do_return(Run *run, Cursor *cursor) {
-    if (!expect_end(run, cursor)) return;
+static void do_return(Run *run) {
     if (run->return_depth == 0) {
         fail(run, "RETURN without GOSUB");
         return;
@@ -390,97 +315,87 @@ static int is_whole(const char *value) {
 }
 
 /* FOR makes its counter an integer variable when it starts and steps by
- * whole numbers, else a real one.  Its body runs at least once: NEXT tests
- * the limit. */
-static void do_for(Run *run, Cursor *cursor) {
-    static const int16_t to[] = {KW_TO}, step[] = {KW_STEP};
-    char text[MAX_LINE + 1], start[256];
+ * whole numbers, else a real one.  The limit and the step are kept as the
+ * shortest texts of their exact values.  The body runs at least once: NEXT
+ * tests the limit. */
+static void do_for(Run *run, const Statement *statement) {
+    const char *name = statement->as.loop.name;
+    ShortText start, limit, step;
     ForLoop loop;
-    int i, column;
-    if (!read_target(run, cursor, loop.name)) return;
-    if (cursor_next(cursor) != RV_OP_EQUALS) {
-        fail(run, "'=' is missing after %s", loop.name);
+    int i, counts_down;
+    if (!evaluate(run, &statement->as.loop.start, RV_DECIMALS_SHORTEST, &start) ||
+        !evaluate(run, &statement->as.loop.limit, RV_DECIMALS_SHORTEST, &limit))
+        return;
+    if (statement->as.loop.step.text == NULL) {
+        step.length = 1;
+        strcpy(step.chars, "1");
+    } else if (!evaluate(run, &statement->as.loop.step, RV_DECIMALS_SHORTEST, &step)) {
         return;
     }
-    column = read_expression(cursor, to, 1, text);
-    if (cursor->code != KW_TO) {
-        fail(run, "FOR needs TO");
+    if (!assign_or_fail(run, name, start.chars, is_whole(start.chars) && is_whole(step.chars) ? RV_TYPE_INTEGER
+                                                                                            : RV_TYPE_REAL))
         return;
-    }
-    if (!evaluate(run, text, column, start)) return;
-    column = read_expression(cursor, step, 1, text);
-    if (!evaluate(run, text, column, loop.limit)) return;
-    strcpy(loop.step, "1");
-    if (cursor->code == KW_STEP && !evaluate(run, cursor->line + cursor->pos, cursor->pos, loop.step)) return;
-    if (!compare(run, loop.step, "<", "0", NULL, &loop.counts_down)) return;
-    if (!assign_or_fail(run, loop.name, start,
-                        is_whole(start) && is_whole(loop.step) ? RV_TYPE_INTEGER : RV_TYPE_REAL))
-        return;
+    counts_down = step.chars[0] == '-';
+    loop.name = name;
+    /* The counter's name is known to be short once it has been assigned. */
+    snprintf(loop.increment, sizeof loop.increment, "%.16s%s%.25s", name, counts_down ? "" : "+", step.chars);
+    snprintf(loop.limit, sizeof loop.limit, "%.25s", limit.chars);
+    loop.test = counts_down ? ">=" : "<=";
+    loop.body = run->line + 1;
     /* A loop entered again replaces itself and the loops inside it. */
     for (i = 0; i < run->loop_depth; ++i)
-        if (strcmp(run->loops[i].name, loop.name) == 0) run->loop_depth = i;
+        if (strcmp(run->loops[i].name, name) == 0) run->loop_depth = i;
     if (run->loop_depth == MAX_FOR) {
         fail(run, "FOR nested more than %d deep", MAX_FOR);
         return;
     }
-    loop.body = run->line + 1;
     run->loops[run->loop_depth++] = loop;
 }
 
-static void do_next(Run *run, Cursor *cursor) {
-    ForLoop *loop;
-    char name[256], sum[sizeof loop->name + sizeof loop->step + 4], value[256];
+static void do_next(Run *run, const Statement *statement) {
+    const char *name = statement->as.next.name;
+    const ForLoop *loop;
+    Expression counter, increment, test, limit;
     int more = 0;
     if (run->loop_depth == 0) {
         fail(run, "NEXT without FOR");
         return;
     }
     loop = &run->loops[run->loop_depth - 1];
-    if (cursor_peek(cursor) != NT_PAST_EOF) {
-        if (!read_target(run, cursor, name)) return;
-        if (strcmp(name, loop->name) != 0) {
-            fail(run, "NEXT %s does not match FOR %s", name, loop->name);
-            return;
-        }
+    if (name != NULL && strcmp(name, loop->name) != 0) {
+        fail(run, "NEXT %s does not match FOR %s", name, loop->name);
+        return;
     }
-    if (!expect_end(run, cursor)) return;
-    sprintf(sum, "%s+(%s)", loop->name, loop->step);
-    if (!evaluate(run, sum, -1, value) || !assign_or_fail(run, loop->name, value, RV_TYPE_REAL)) return;
-    if (!compare(run, loop->name, loop->counts_down ? ">=" : "<=", loop->limit, NULL, &more)) return;
+    counter.text = loop->name;
+    increment.text = loop->increment;
+    test.text = loop->test;
+    limit.text = loop->limit;
+    counter.column = increment.column = test.column = limit.column = -1;
+    if (!assign_value(run, loop->name, &increment) || !compare(run, &counter, &test, &limit, &more)) return;
     if (more)
         run->next = loop->body;
     else
         --run->loop_depth;
 }
 
-static void execute(Run *run, Cursor *cursor) {
-    int16_t code = cursor_next(cursor);
-    switch (code) {
-        case NT_PAST_EOF:
-        case KW_REM: break;
-        case KW_LET: do_let(run, cursor); break;
-        case KW_PRINT: do_print(run, cursor); break;
-        case KW_INPUT: do_input(run, cursor); break;
-        case KW_IF: do_if(run, cursor); break;
-        case KW_GOTO: do_goto(run, cursor, 0); break;
-        case KW_GOSUB: do_goto(run, cursor, 1); break;
-        case KW_RETURN: do_return(run, cursor); break;
-        case KW_FOR: do_for(run, cursor); break;
-        case KW_NEXT: do_next(run, cursor); break;
-        case KW_END:
-            if (expect_end(run, cursor)) run->ended = 1;
-            break;
-        default: fail(run, "'%s' is not a statement", cursor->text);
+static void execute(Run *run, const Statement *statement) {
+    if (statement->fault != NULL) {
+        fail(run, "%s", statement->fault);
+        return;
     }
-}
-
-static void run_line(Run *run, const char *line) {
-    Cursor cursor, label;
-    cursor_start(&cursor, line, 0);
-    label = cursor;
-    /* The label of a line only marks it. */
-    if (cursor_next(&label) == NT_LABEL && cursor_next(&label) == RV_OP_COLON) cursor = label;
-    execute(run, &cursor);
+    switch (statement->kind) {
+        case ST_NOTHING: break;
+        case ST_LET: assign_value(run, statement->as.let.name, &statement->as.let.value); break;
+        case ST_PRINT: do_print(run, statement); break;
+        case ST_INPUT: do_input(run, statement); break;
+        case ST_IF: do_if(run, statement); break;
+        case ST_GOTO: run->next = statement->as.jump.target; break;
+        case ST_GOSUB: do_gosub(run, statement); break;
+        case ST_RETURN: do_return(run); break;
+        case ST_FOR: do_for(run, statement); break;
+        case ST_NEXT: do_next(run, statement); break;
+        case ST_END: run->ended = 1; break;
+    }
 }
 
 int run_program(const Program *program) {
@@ -489,7 +404,7 @@ int run_program(const Program *program) {
     run.program = program;
     for (run.line = 0; !run.ended && run.line < program->count; run.line = run.next) {
         run.next = run.line + 1;
-        run_line(&run, program->lines[run.line]);
+        execute(&run, &program->statements[run.line]);
     }
     if (run.column > 0) end_line(&run);
     return run.failed ? -1 : 0;

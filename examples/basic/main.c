@@ -1,12 +1,14 @@
 /* basic SCRIPT.bas - runs a BASIC program with librivevare (see basic.h). */
 #include <stdio.h>
+#include <string.h>
 
 #include "basic.h"
 
 int main(int argc, char **argv) {
-    Program program = {NULL, 0};
+    Program program;
     int16_t object;
     int status = 1;
+    memset(&program, 0, sizeof program);
     if (argc != 2 || argv[1][0] == '-') {
         fprintf(stderr, "usage: basic SCRIPT.bas\n");
         return 2;

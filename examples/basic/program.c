@@ -1,4 +1,4 @@
-/* Reading a program and defining its labels. */
+/* Reading a program's lines. */
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -76,38 +76,10 @@ static int read_lines(Program *program, FILE *file) {
     return ferror(file) ? -1 : 0;
 }
 
-/* A line that begins with NAME ':' defines the label NAME: a label variable
- * whose value is the number of its line.  Keywords never begin a label, so
- * "REM: ..." stays a comment. */
-static int define_label(const char *line, int number) {
-    Cursor cursor;
-    char value[16];
-    int16_t code, result;
-    cursor_start(&cursor, line, 0);
-    code = cursor_next(&cursor);
-    if (code >= KW_PRINT || cursor_peek(&cursor) != RV_OP_COLON) return 0;
-    if (code == NT_LABEL) {
-        fprintf(stderr, "line %d: the label %s is defined twice\n", number, cursor.text);
-        return -1;
-    }
-    if (code != NT_NOT_A_TOKEN || !is_variable_name(cursor.text)) {
-        fprintf(stderr, "line %d: '%s' cannot be a label\n", number, cursor.text);
-        return -1;
-    }
-    sprintf(value, "%d", number);
-    result = ADDVARIABLE(cursor.text, RV_TYPE_LABEL, value);
-    if (result < 0) {
-        fprintf(stderr, "line %d: the label %s was refused (code %d)\n", number, cursor.text, result);
-        return -1;
-    }
-    return 0;
-}
-
 int load_program(Program *program, const char *path) {
     FILE *file = fopen(path, "r");
-    int status, i;
-    program->lines = NULL;
-    program->count = 0;
+    int status;
+    memset(program, 0, sizeof *program);
     if (file == NULL) {
         fprintf(stderr, "%s: %s\n", path, strerror(errno));
         return -1;
@@ -115,15 +87,14 @@ int load_program(Program *program, const char *path) {
     status = read_lines(program, file);
     if (status != 0 && ferror(file)) fprintf(stderr, "%s: %s\n", path, strerror(errno));
     fclose(file);
-    for (i = 0; status == 0 && i < program->count; ++i)
-        status = define_label(program->lines[i], i + 1);
-    return status;
+    return status == 0 ? compile_program(program) : status;
 }
 
 void free_program(Program *program) {
     int i;
     for (i = 0; i < program->count; ++i) free(program->lines[i]);
     free(program->lines);
-    program->lines = NULL;
-    program->count = 0;
+    free(program->statements);
+    pool_free(&program->pool);
+    memset(program, 0, sizeof *program);
 }

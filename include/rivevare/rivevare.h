@@ -18,7 +18,8 @@
  *  - Refusals are negative codes; nothing is ever shown, thrown or aborted.
  *  - Calls are safe from any number of threads: one process-wide lock makes
  *    each call run alone, from the selection of the caller's object to its
- *    return.
+ *    return.  fork() waits for the call in progress to return, so the child
+ *    can call at once (see Script objects for its task).
  *  - Names are at most 16 characters and compared upper-cased; values and
  *    expressions at most 255 characters.
  */
@@ -85,6 +86,9 @@ typedef struct ScrObjectSlot {
  * An object outlives its thread: a thread that ends without destroying its
  * object keeps the slot in use, and a later thread given the same handle
  * (only after the other 32766 have been given out) finds it as its own.
+ * After fork() the child's one thread is a new task with a new handle, and
+ * the handles of the parent's other threads, which the child does not have,
+ * are free again; the objects the child inherited stay in their slots.
  */
 
 /* Codes of the script-object calls. */
@@ -122,8 +126,8 @@ RIVEVARE_API int16_t PEEKSCRIPTDATABASE(int16_t index, ScrObjectSlot *slot) RIVE
 
 /* Bytes the loaded object's store of integer and real variables has taken
  * since the object was created (39 per integer, 41 per real variable; not
- * lowered by ZAPVARIABLES), or -1 when no object is loaded.  Does not
- * select. */
+ * lowered by ZAPVARIABLES; it stops at 2147483647 rather than wrapping), or
+ * -1 when no object is loaded.  Does not select. */
 RIVEVARE_API int32_t SYMBOLSPACEUSED(void) RIVEVARE_NOEXCEPT;
 
 /* The unload sequence: destroys every object in slot order and releases the
@@ -246,7 +250,8 @@ enum RvVariableCode {
 
 /* Adds a variable; gives its table index (text, procedure, function, label),
  * 0 for an integer or real variable, or a negative code, the first of: -1
- * table full (128 entries; also for integer and real variables), -5, -2 (a
+ * table full (128 entries; also for integer and real variables) or 32767
+ * variables held in table and store together, -5, -2 (a
  * blank anywhere), -4, -3 (case does not count), -2 (an operator character),
  * -7, -6.  Names are stored upper-cased.  A negative var_type is kept as its
  * low 8 bits; one whose low 8 bits are 2 or 3 adds nothing and gives -1.
@@ -278,7 +283,7 @@ RIVEVARE_API int16_t SETVARIABLE(const char *name, const char *value) RIVEVARE_N
 /* Removes every variable of the caller's object. */
 RIVEVARE_API void ZAPVARIABLES(void) RIVEVARE_NOEXCEPT;
 
-/* The number of variables, table and store together. */
+/* The number of variables, table and store together: at most 32767. */
 RIVEVARE_API int16_t VARIABLECOUNT(void) RIVEVARE_NOEXCEPT;
 
 /* ---- Keywords -------------------------------------------------------------

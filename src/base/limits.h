@@ -22,6 +22,9 @@ constexpr std::size_t kStateSize = 42509;
 // Table capacities inside the state.
 constexpr int kMaxKeywords = 256;
 constexpr int kMaxVariables = 128;
+// VARIABLECOUNT is signed 16-bit: table and symbol store together hold at
+// most this many variables, so that every count stays exact and positive.
+constexpr int kMaxVariableCount = 32767;
 // Delimiter text inside the state: 64 characters and a NUL.
 constexpr std::size_t kDelimitersSize = 65;
 // The value texts of variables and expressions are ShortTexts.

@@ -79,4 +79,13 @@ uint16_t CurrentTask() noexcept {
     return thread_handle != 0 ? thread_handle : FirstCallOfThread();
 }
 
+std::mutex& TaskRegistryMutex() noexcept { return registry.mutex; }
+
+void RestartTasksInForkChild() noexcept {
+    registry.in_use.reset();
+    thread_handle = 0;
+    // Nothing to give back when the thread ends, until it takes a handle.
+    if (handle_key_made) pthread_setspecific(handle_key, nullptr);
+}
+
 }  // namespace rivevare::base

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/fork_guard.h"
 #include "base/global_memory.h"
 #include "base/library_lock.h"
 #include "base/limits.h"
@@ -52,6 +53,7 @@ namespace {
 
 // The system's load entry and its unload call at process end or dlclose.
 __attribute__((constructor)) void OnLoad() {
+    base::InstallForkHandlers();
     base::LibraryLock lock;
     EnsureStarted();
 }

@@ -51,7 +51,7 @@ struct SymbolStore {
     std::int16_t FoundPos;  // its 1-based position; -1 after a miss
     SymbolNode* FoundNode;
     std::int16_t LastError;
-    std::int32_t ByteCount;  // grows with every Add, never lowered
+    std::int32_t ByteCount;  // grows with every Add up to 2^31 - 1, never lowered
     // A hash index of the names, on the heap, to find a node without walking
     // the list; absent while the store is small or when memory was short.
     vars::SymbolIndex* Index;

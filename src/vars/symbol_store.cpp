@@ -1,6 +1,7 @@
 #include "vars/symbol_store.h"
 
 #include <cstring>
+#include <limits>
 
 #include "base/heap.h"
 #include "base/names.h"
@@ -27,6 +28,14 @@ std::size_t ValueBlockSize(std::uint8_t type, std::uint16_t flags, const void* v
             return 256;
         default: return 0;
     }
+}
+
+// The count of bytes ever taken, raised by bytes; it stops at the largest
+// value it can hold rather than wrapping (computed wide, so nothing overflows).
+std::int32_t RaisedByteCount(std::int32_t count, std::size_t bytes) {
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
+    std::int64_t raised = std::int64_t{count} + static_cast<std::int64_t>(bytes);
+    return static_cast<std::int32_t>(raised < kLimit ? raised : kLimit);
 }
 
 void EmptyCache(state::SymbolStore& store) {
@@ -67,6 +76,7 @@ void IndexAppended(state::SymbolStore& store, state::SymbolNode* node) {
 
 int Add(state::SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8_t type,
         std::uint16_t flags, const void* value) noexcept {
+    if (store.NodeCount == std::numeric_limits<std::uint16_t>::max()) return -1;
     std::size_t block_size = ValueBlockSize(type, flags, value);
     if (base::HeapLargestFree() < block_size + state::kNodeByteCount) return -1;
     if (Exists(store, name)) return -2;
@@ -80,7 +90,7 @@ int Add(state::SymbolStore& store, std::string_view name, std::uint8_t kind, std
     }
     std::memset(node, 0, sizeof(state::SymbolNode));
     std::memset(block, 0, block_size);
-    store.ByteCount += static_cast<std::int32_t>(state::kNodeByteCount + block_size);
+    store.ByteCount = RaisedByteCount(store.ByteCount, state::kNodeByteCount + block_size);
     std::size_t value_bytes =
         type == state::kStoreString ? static_cast<const ShortText*>(value)->length + 1u : block_size;
     std::memcpy(block, value, value_bytes < block_size ? value_bytes : block_size);

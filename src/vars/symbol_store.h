@@ -12,8 +12,9 @@
 
 namespace rivevare::vars {
 
-// The new NodeCount (1 or more); -1 when memory is short; -2 when the name is
-// held already.  value holds the value's bytes (a ShortText for code 8).
+// The new NodeCount (1 or more); -1 when memory is short or the store holds
+// 65535 nodes, all that its count can tell; -2 when the name is held
+// already.  value holds the value's bytes (a ShortText for code 8).
 int Add(state::SymbolStore& store, std::string_view name, std::uint8_t kind, std::uint8_t type,
         std::uint16_t flags, const void* value) noexcept;
 state::SymbolNode* Find(state::SymbolStore& store, std::string_view name) noexcept;

@@ -19,6 +19,9 @@ constexpr char kBlank = ' ';
 
 std::int16_t SignExtended(std::int8_t type) { return type; }
 
+// The variables of table and store together.
+int VariablesHeld(const state::ScrObjectState& state) { return state.LastVarIndex + 1 + Count(state.Symbols); }
+
 bool HasOperatorCharacter(const state::ScrObjectState& state, std::string_view name) {
     std::string_view operators = base::View(state.Operators);
     for (char c : name) {
@@ -131,7 +134,9 @@ std::int16_t AddVariable(state::Script& script, std::string_view name, std::int1
     state::ScrObjectState& state = *script.state;
     std::string_view usable = name.size() <= base::kMaxNameLength ? name : std::string_view();
     std::int16_t found = FindVariable(script, usable);
-    if (state.LastVarIndex >= base::kMaxVariables - 1) return kUnknownOrFull;
+    if (state.LastVarIndex >= base::kMaxVariables - 1 || VariablesHeld(state) >= base::kMaxVariableCount) {
+        return kUnknownOrFull;
+    }
     if (var_type >= kFirstInvalidType) return kBadType;
     if (name.find(kBlank) != std::string_view::npos) return kBadCharacter;
     if (name.size() > base::kMaxNameLength) return kNameTooLong;
@@ -228,7 +233,7 @@ void ZapVariables(state::Script& script) noexcept {
 }
 
 std::int16_t VariableCount(const state::ScrObjectState& state) noexcept {
-    return static_cast<std::int16_t>(state.LastVarIndex + 1 + Count(state.Symbols));
+    return static_cast<std::int16_t>(VariablesHeld(state));
 }
 
 }  // namespace rivevare::vars

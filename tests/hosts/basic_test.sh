@@ -13,15 +13,30 @@ expect_files 1 "$examples/errors.out" "$examples/errors.err" "$basic" "$examples
 
 program() { write_file program.bas "$@"; }
 
-# Statements that work.
-expect 0 $'1\n1' "" "$basic" "$(program 'LET X = 1/3' 'PRINT X*3' 'LET X = X*3' 'PRINT X')"
-expect 0 "1             23" "" "$basic" "$(program 'PRINT 1, 2; 3;')"
-expect 0 "0             0.25          0.5           0.75          1" "" \
+# Statements that work.  PRINT writes a number with a blank after it and
+# one before it unless it is negative.
+expect 0 $' 1 \n 1 ' "" "$basic" "$(program 'LET X = 1/3' 'PRINT X*3' 'LET X = X*3' 'PRINT X')"
+expect 0 "-1  2 a-0.5 " "" "$basic" "$(program 'PRINT -1; 2; "a"; -0.5')"
+expect 0 " 1             2  3 " "" "$basic" "$(program 'PRINT 1, 2; 3;')"
+expect 0 " 0             0.25          0.5           0.75          1 " "" \
     "$basic" "$(program 'FOR X = 0 TO 1 STEP 0.25' 'PRINT X,' 'NEXT X')"
-expect 0 "5" "" "$basic" "$(program 'FOR I = 5 TO 1' 'PRINT I' 'NEXT')"
+# The step and the limit keep their exact values: three steps of 1/3 reach 1.
+expect 0 " 0  0.33333333  0.66666667  1 " "" "$basic" "$(program 'FOR X = 0 TO 1 STEP 1/3' 'PRINT X;' 'NEXT')"
+expect 0 " 5 " "" "$basic" "$(program 'FOR I = 5 TO 1' 'PRINT I' 'NEXT')"
 expect 0 "yes" "" "$basic" "$(program 'IF 2 <= 2 THEN PRINT "yes"' 'IF 1 <> 1 THEN PRINT "no"')"
-input=$'4\n' expect 0 $'N? 4\n16' "" "$basic" "$(program 'INPUT "N? "; N' 'PRINT N * N')"
 expect 0 "" "" "$basic" "$(program 'REM: a remark' '' 'Done: END' 'PRINT "not reached"')"
+# A variable reads 0 until it is assigned.
+expect 0 $' 0  1 \nzero\n 1 ' "" "$basic" \
+    "$(program 'PRINT X; Y + 1' 'IF Z = 0 THEN PRINT "zero"' 'LET W = W + 1' 'PRINT W')"
+# INPUT asks with "? ", after a prompt that ';' follows.
+input=$'4\n' expect 0 $'N? 4\n 16 ' "" "$basic" "$(program 'INPUT "N"; N' 'PRINT N * N')"
+input=$'4\n' expect 0 $'N = 4\n 4 ' "" "$basic" "$(program 'INPUT "N = ", N' 'PRINT N')"
+input=$'4\n' expect 0 $'? 4' "" "$basic" "$(program 'INPUT N')"
+# Line numbers beside labels, as targets of GOTO, GOSUB and THEN.
+expect 0 " 1  2  3 sub" "" "$basic" "$(program '10 LET I = 1' '20 PRINT I;' '30 LET I = I + 1' \
+    '40 IF I <= 3 THEN 20' '50 GOSUB 100' '60 GOTO Done' '100 Sub: PRINT "sub"' '110 RETURN' 'Done: END')"
+# A line that cannot run stops the program only when it is reached.
+expect 0 " 1 " "" "$basic" "$(program 'PRINT 1' 'END' 'HELLO' 'GOTO 99')"
 
 # Errors found while loading.
 expect 2 "" "usage: basic SCRIPT.bas" "$basic"
@@ -31,16 +46,19 @@ expect 1 "" "line 2: longer than 1023 characters" "$basic" "$(program 'REM' "$(p
 # A line ends at its '\n' only; the '\r's before it are not part of it.
 printf 'PRINT 1\nPRINT 2\0 + 3\n' >"$work/nul.bas"
 expect 1 "" "line 2: holds a NUL character" "$basic" "$work/nul.bas"
-expect 0 $'1\n2\n3' "" "$basic" "$(program $'PRINT 1\r' $'PRINT 2\r\r' $'PRINT 3\r\r\r')"
-expect 0 "1" "" "$basic" "$(program "REM $(printf '%01019d' 0)"$'\r\r\r' 'PRINT 1')"
+expect 0 $' 1 \n 2 \n 3 ' "" "$basic" "$(program $'PRINT 1\r' $'PRINT 2\r\r' $'PRINT 3\r\r\r')"
+expect 0 " 1 " "" "$basic" "$(program "REM $(printf '%01019d' 0)"$'\r\r\r' 'PRINT 1')"
 expect 1 "" "line 3: the label A is defined twice" "$basic" "$(program 'A: REM' 'PRINT 1' 'A: REM')"
 expect 1 "" "line 1: '10' cannot be a label" "$basic" "$(program '10: PRINT 1')"
+expect 1 "" "line 2: the line number 10 does not follow 10" "$basic" "$(program '10 PRINT 1' '10 PRINT 2')"
+expect 1 "" "line 1: '1.5' is not a line number" "$basic" "$(program '1.5 PRINT 1')"
 
 # Errors found while running: the output so far, then the reason.
 expect 1 "" "line 1: 'HELLO' is not a statement" "$basic" "$(program 'HELLO')"
 expect 1 "" "line 1: '+' is not a statement" "$basic" "$(program '+-*/')"
 expect 1 "" "line 1: Nowhere is not a label" "$basic" "$(program 'GOTO Nowhere')"
 expect 1 "" "line 1: a label is missing" "$basic" "$(program 'GOSUB')"
+expect 1 "" "line 1: there is no line 99" "$basic" "$(program 'GOTO 99')"
 expect 1 "" "line 1: RETURN without GOSUB" "$basic" "$(program 'RETURN')"
 expect 1 "" "line 1: GOSUB nested more than 32 deep" "$basic" "$(program 'Again: GOSUB Again')"
 expect 1 "" "line 1: NEXT without FOR" "$basic" "$(program 'NEXT')"
@@ -49,8 +67,11 @@ expect 1 "" "line 3: NEXT I does not match FOR J" \
 expect 1 "" "line 1: FOR needs TO" "$basic" "$(program 'FOR I = 1')"
 expect 1 "" "line 2: I is an integer variable and cannot hold 1.5" \
     "$basic" "$(program 'FOR I = 1 TO 3' 'LET I = 1.5')"
-expect 1 "" $'line 1: Identifier is invalid for Variable or Function [X] (error 18)\n  IF X > 1 THEN END\n     ^' \
-    "$basic" "$(program 'IF X > 1 THEN END')"
+# A name that '(' follows, or a keyword, is no variable that reads 0.
+expect 1 "" $'line 1: Identifier is invalid for Variable or Function [FOO] (error 18)\n  IF FOO(1) > 1 THEN END\n     ^' \
+    "$basic" "$(program 'IF FOO(1) > 1 THEN END')"
+expect 1 "" $'line 1: Identifier is invalid for Variable or Function [TO] (error 18)\n  LET Y = TO + 1\n          ^' \
+    "$basic" "$(program 'LET Y = TO + 1')"
 expect 1 "" $'line 1: Invalid characters after expression (error 16)\n  IF 1 = 2 3 THEN END\n           ^' \
     "$basic" "$(program 'IF 1 = 2 3 THEN END')"
 expect 1 "" $'line 1: Expected an expression (error 13)\n  IF 1 << 2 THEN END\n        ^' \

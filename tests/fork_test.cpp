@@ -1,0 +1,96 @@
+// fork() while other threads are inside calls: the child must find the
+// library's locks free, and its one thread is a task of its own.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/task.h"
+#include "rivevare/rivevare.h"
+
+namespace rivevare {
+namespace {
+
+// Forks, runs child in the child and _exits with its status at once; gives
+// the child's exit status, or -1 when it did not end within the time allowed
+// (it is then killed).
+template <typename Child>
+int ForkAndWait(Child child) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(child());
+    if (pid < 0) return -2;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
+
+bool EvaluatesTo(const char* expression, const char* expected) {
+    ShortText result;
+    int16_t code = 99;
+    EVALEXPRESSION(&result, expression, &code);
+    return code == 0 && std::string(result.chars, result.length) == expected;
+}
+
+TEST(ForkTest, ChildrenForkedWhileThreadsAreInCallsCallAtOnce) {
+    std::atomic<bool> stop{false};
+    std::atomic<bool> wrong{false};
+    std::atomic<int> running{0};
+    constexpr int kHammers = 4;
+    std::vector<std::thread> hammers;
+    for (int n = 0; n < kHammers; ++n) {
+        hammers.emplace_back([&, n] {
+            CREATESCROBJECT();  // so that calls swap objects in and out
+            std::string expression = std::to_string(n) + "*2+1";
+            std::string expected = std::to_string(n * 2 + 1);
+            ++running;
+            while (!stop) {
+                if (!EvaluatesTo(expression.c_str(), expected.c_str())) wrong = true;
+            }
+        });
+    }
+    while (running < kHammers) std::this_thread::yield();
+    for (int child = 0; child < 30; ++child) {
+        int status = ForkAndWait([] { return EvaluatesTo("2+3", "5") ? 0 : 1; });
+        EXPECT_EQ(status, 0) << "child " << child;
+        if (status != 0) break;
+    }
+    stop = true;
+    for (std::thread& hammer : hammers) hammer.join();
+    EXPECT_FALSE(wrong);
+}
+
+// The child's thread is not the parent thread that forked: it has another
+// handle and does not own that thread's object.
+TEST(ForkTest, TheChildsThreadIsANewTask) {
+    ASSERT_EQ(CREATESCROBJECT(), 0);
+    ASSERT_EQ(ADDVARIABLE("PARENT", 2, "1"), 0);
+    uint16_t parent_task = base::CurrentTask();
+    int status = ForkAndWait([parent_task] {
+        if (base::CurrentTask() == parent_task) return 1;
+        if (CREATESCROBJECT() != 1) return 2;
+        if (VARIABLECOUNT() != 0) return 3;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(base::CurrentTask(), parent_task);
+    EXPECT_EQ(CREATESCROBJECT(), 0);
+}
+
+}  // namespace
+}  // namespace rivevare
