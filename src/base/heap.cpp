@@ -19,25 +19,46 @@ constinit HeapState heap{};
 
 constexpr std::size_t kUnlimited = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
 
+// Counts an allocation asked for; false when the knobs refuse it.
+bool Granted(std::size_t size) {
+    ++heap.allocations;
+    if (heap.fail_countdown != 0 && --heap.fail_countdown == 0) return false;
+    return size <= HeapLargestFree();
+}
+
+void CountInUse(std::size_t size) {
+    heap.bytes_in_use += size;
+    ++heap.live_blocks;
+}
+
+void CountReleased(std::size_t size) {
+    heap.bytes_in_use -= size;
+    --heap.live_blocks;
+}
+
 }  // namespace
 
 void* HeapAlloc(std::size_t size) noexcept {
-    ++heap.allocations;
-    if (heap.fail_countdown != 0 && --heap.fail_countdown == 0) return nullptr;
-    if (size > HeapLargestFree()) return nullptr;
+    if (!Granted(size)) return nullptr;
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) return nullptr;
-    heap.bytes_in_use += size;
-    ++heap.live_blocks;
+    CountInUse(size);
     return block;
 }
 
 void HeapFree(void* block, std::size_t size) noexcept {
     if (block == nullptr) return;
     std::free(block);
-    heap.bytes_in_use -= size;
-    --heap.live_blocks;
+    CountReleased(size);
 }
+
+bool HeapTake(std::size_t size) noexcept {
+    if (!Granted(size)) return false;
+    CountInUse(size);
+    return true;
+}
+
+void HeapGiveBack(std::size_t size) noexcept { CountReleased(size); }
 
 std::size_t HeapLargestFree() noexcept {
     if (heap.budget == 0) return kUnlimited;

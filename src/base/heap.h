@@ -12,6 +12,12 @@ namespace rivevare::base {
 void* HeapAlloc(std::size_t size) noexcept;
 // Releases a block that HeapAlloc gave with the same size; nullptr is ignored.
 void HeapFree(void* block, std::size_t size) noexcept;
+// Accounts for a block of size bytes that the caller holds in a fixed store
+// of its own, exactly as HeapAlloc would give one: true, the bytes and the
+// block counted as in use, when HeapAlloc would have given it; false when it
+// would have failed.  HeapGiveBack undoes it.
+bool HeapTake(std::size_t size) noexcept;
+void HeapGiveBack(std::size_t size) noexcept;
 // The largest block the heap can still supply.
 std::size_t HeapLargestFree() noexcept;
 // The number of blocks given and not yet released, and their bytes.

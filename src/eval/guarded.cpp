@@ -116,8 +116,38 @@ RealWord ApplyOneArgument(Builtin function, RealWord a, std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+// The store of argument cells: those never used yet from used on, and those
+// released since in a list.
+struct CellStore {
+    ArgumentCell cells[kMaxArgumentCells];
+    std::size_t used;
+    ArgumentCell* released;
+};
+constinit CellStore cell_store{};
+
+ArgumentCell* TakeCell() {
+    if (!base::HeapTake(sizeof(ArgumentCell))) return nullptr;
+    if (ArgumentCell* cell = cell_store.released) {
+        cell_store.released = cell->next;
+        return cell;
+    }
+    if (cell_store.used < kMaxArgumentCells) return &cell_store.cells[cell_store.used++];
+    base::HeapGiveBack(sizeof(ArgumentCell));
+    return nullptr;
+}
+
+void GiveBackCell(ArgumentCell* cell) {
+    cell->next = cell_store.released;
+    cell_store.released = cell;
+    base::HeapGiveBack(sizeof(ArgumentCell));
+}
+
+}  // namespace
+
 bool PushArgument(ArgumentCell*& stack, RealWord value) noexcept {
-    auto* cell = static_cast<ArgumentCell*>(base::HeapAlloc(sizeof(ArgumentCell)));
+    ArgumentCell* cell = TakeCell();
     if (cell == nullptr) {
         RaiseEvalError({}, kErrorOutOfMemory);
         return false;
@@ -132,7 +162,7 @@ RealWord PopArgument(ArgumentCell*& stack) noexcept {
     ArgumentCell* top = stack;
     RealWord value = Loaded(top->value.bytes);
     stack = top->next;
-    base::HeapFree(top, sizeof(ArgumentCell));
+    GiveBackCell(top);
     return value;
 }
 
@@ -185,15 +215,18 @@ RealWord GuardedDivide(RealWord a, RealWord b) noexcept {
     return Raise({}, kErrorOverflow);
 }
 
+RealWord ApplyBuiltinTo(Builtin function, std::string_view name, std::size_t count, RealWord rightmost) noexcept {
+    if (function == Builtin::kPi) return count == 0 ? kPiWord : Raise(name, kErrorParameterCount);
+    if (count == 0) return Raise(name, kErrorParameterMissing);
+    if (count > 1) return Raise(name, kErrorParameterCount);
+    return ApplyOneArgument(function, rightmost, name);
+}
+
+// PI pops nothing; another function pops the rightmost argument, and only it.
 RealWord ApplyBuiltin(Builtin function, std::string_view name, ArgumentCell*& stack) noexcept {
-    if (function == Builtin::kPi) {
-        if (stack == nullptr) return kPiWord;
-        return Raise(name, kErrorParameterCount);
-    }
-    if (stack == nullptr) return Raise(name, kErrorParameterMissing);
+    if (function == Builtin::kPi || stack == nullptr) return ApplyBuiltinTo(function, name, stack == nullptr ? 0 : 1, real::kZeroWord);
     RealWord a = PopArgument(stack);
-    if (stack != nullptr) return Raise(name, kErrorParameterCount);
-    return ApplyOneArgument(function, a, name);
+    return ApplyBuiltinTo(function, name, stack == nullptr ? 1 : 2, a);
 }
 
 }  // namespace rivevare::eval

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -41,12 +42,16 @@ inline RealWord Loaded(const std::uint8_t* bytes) noexcept {
     return RealWord{low | static_cast<std::uint64_t>(high) << 32};
 }
 
-// One argument of a built-in function call, on the library heap.  The cells
-// of one call form a stack whose top is the argument pushed last.
+// One argument of a built-in function call.  The cells of one call form a
+// stack whose top is the argument pushed last.  They come from a fixed store
+// of the evaluator, as many as a text of 255 characters can hold at once;
+// the library heap accounts for each one as for a block it gave, so that a
+// cell can be had exactly when the heap could give its block.
 struct ArgumentCell {
     real::Real6 value;
     ArgumentCell* next;  // the cell pushed before this one
 };
+constexpr std::size_t kMaxArgumentCells = 128;
 
 // Pushes value as a new cell.  When no cell can be had, raises error 15
 // "Out of Memory" and gives false; the stack is then as it was, and the
@@ -71,6 +76,9 @@ RealWord GuardedDivide(RealWord a, RealWord b) noexcept;
 // than one (the rightmost is consumed, the others stay), 4 outside LN's or
 // SQRT's domain, 5 when EXP or SQR would overflow.  Gives zero after an error.
 RealWord ApplyBuiltin(tokens::Builtin function, std::string_view name, ArgumentCell*& stack) noexcept;
+// The same on the count of arguments and the rightmost one's value (unused
+// without arguments), for a call whose arguments are known without cells.
+RealWord ApplyBuiltinTo(tokens::Builtin function, std::string_view name, std::size_t count, RealWord rightmost) noexcept;
 
 // The bound of sums and differences: 1E37 as the nearest Real6.
 constexpr real::Real6 kSumLimit{{0xFB, 0xBB, 0x1A, 0xC2, 0xBD, 0x70}};
