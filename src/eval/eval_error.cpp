@@ -71,6 +71,14 @@ void RaiseEvalError(std::string_view detail, std::int16_t code) noexcept {
     if (state.message.length < base::kMaxShortText) state.message.chars[state.message.length] = '\0';
 }
 
+void RaiseComposedEvalError(std::int16_t code, const ShortText& message) noexcept {
+    EvalErrorState& state = eval_error_state;
+    state.code = code;
+    state.pending = 1;
+    state.message = message;
+    PlaceEvalError(0, RV_INPUT_NONE);
+}
+
 void TakeEvalError(ShortText& message, std::int16_t& code) noexcept {
     EvalErrorState& state = eval_error_state;
     if (state.pending == 0) {

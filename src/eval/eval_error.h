@@ -58,6 +58,10 @@ inline bool EvalErrorPending() noexcept { return eval_error_state.pending != 0; 
 // Its place is not known yet (0) until PlaceEvalError gives it.
 void RaiseEvalError(std::string_view detail, std::int16_t code) noexcept;
 
+// Records an error whose message is composed already, as RaiseEvalError
+// recorded it before.
+void RaiseComposedEvalError(std::int16_t code, const ShortText& message) noexcept;
+
 // Gives the error raised last its place: position (from 1) in input.
 inline void PlaceEvalError(std::int16_t position, std::int16_t input) noexcept {
     eval_error_state.position = position;

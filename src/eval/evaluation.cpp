@@ -1,7 +1,7 @@
 #include "eval/evaluation.h"
 
 #include "eval/eval_error.h"
-#include "eval/parser.h"
+#include "eval/program_cache.h"
 #include "base/limits.h"
 #include "real/number_text.h"
 #include "base/short_text.h"

@@ -1,28 +1,39 @@
 #include "eval/parser.h"
 
-#include <array>
-#include <iterator>
-#include <cstring>
-
 #include "base/ansi.h"
 #include "base/limits.h"
-#include "base/short_text.h"
 #include "eval/eval_error.h"
 #include "eval/guarded.h"
+#include "eval/name_characters.h"
+#include "eval/program.h"
 #include "real/number_text.h"
 #include "real/real6_decimal.h"
-#include "state/object_state.h"
-#include "state/script.h"
 #include "tokens/builtins.h"
-#include "vars/symbol_store.h"
-#include "vars/variables.h"
 
 namespace rivevare::eval {
 namespace {
 
-constinit EvalScanState scan{};
+// The text being compiled and the place of the next character; the run
+// that takes each step as it is met, or nullptr to keep the steps.
+struct CompileState {
+    const char* text;
+    const char* next;  // the next character
+    const char* end;   // the text is exhausted when next reaches it
+    Program* program;
+    Runner* runner;
+};
+constinit CompileState scan{};
 
-RealWord ParseExpression(state::Script& script) noexcept;
+// What a level gives: a value known when compiling, or one that the steps
+// emitted so far leave on top of the stack when they run.
+struct Operand {
+    RealWord word;
+    bool constant;
+};
+constexpr Operand kOnStack{real::kZeroWord, false};
+constexpr Operand Constant(RealWord word) { return Operand{word, true}; }
+
+Operand ParseExpression() noexcept;
 
 // ---- Reading characters ----------------------------------------------------
 // Blanks may stand between any two elements and nowhere else matters, so
@@ -31,24 +42,14 @@ RealWord ParseExpression(state::Script& script) noexcept;
 
 bool Exhausted() { return scan.next == scan.end; }
 char Current() { return *scan.next; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsIdentifierStart(char c) { return c == '_' || base::IsCharAlpha(c); }
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Every character as an identifier takes it: upper-cased by the ASCII rule
-// when that makes an identifier character, else 0 (which is none).  Made
-// once from the platform's classes, to take a name in one load a character.
-using NameCharacters = std::array<char, 256>;
-const NameCharacters& NameCharacterTable() {
-    static const NameCharacters table = [] {
-        NameCharacters characters{};
-        for (unsigned code = 1; code < characters.size(); ++code) {
-            char upper = AsciiUpper(static_cast<char>(code));
-            if (base::IsNameChar(upper)) characters[code] = upper;
-        }
-        return characters;
-    }();
-    return table;
+// A space or a tab, told by one bit of a mask rather than two comparisons,
+// so that a run of blanks of mixed kinds costs no branch per kind.
+constexpr std::uint64_t kBlankMask = std::uint64_t{1} << ' ' | std::uint64_t{1} << '\t';
+bool IsBlank(char c) {
+    auto code = static_cast<unsigned char>(c);
+    return ((kBlankMask >> (code & 63)) & (code < 64 ? 1u : 0u)) != 0;
 }
 
 // Moves to the first character from next on that is not a blank.
@@ -81,11 +82,11 @@ bool Accept(char c) {
 
 // ---- Raising errors at their place -----------------------------------------
 
-// Gives the error just raised its place: the character at where, or the end
-// of the text + 1.
-void PlaceAt(const char* where) {
-    PlaceEvalError(static_cast<std::int16_t>(where - scan.text + 1), RV_INPUT_EXPRESSION);
-}
+// The place of a character from 1, or the end of the text + 1.
+std::int16_t PositionOf(const char* where) { return static_cast<std::int16_t>(where - scan.text + 1); }
+
+// Gives the error just raised its place.
+void PlaceAt(const char* where) { PlaceEvalError(PositionOf(where), RV_INPUT_EXPRESSION); }
 
 void RaiseAt(const char* where, std::string_view detail, std::int16_t code) {
     RaiseEvalError(detail, code);
@@ -93,9 +94,44 @@ void RaiseAt(const char* where, std::string_view detail, std::int16_t code) {
 }
 
 // Raises an error without detail at the current character.
-RealWord Fail(std::int16_t code) {
+Operand Fail(std::int16_t code) {
     RaiseAt(scan.next, {}, code);
-    return real::kZeroWord;
+    return Constant(real::kZeroWord);
+}
+
+// ---- Emitting steps ----------------------------------------------------------
+
+// A step kept, or run at once; the error a step raises stops the descent.
+void Emit(const Step& step) {
+    if (scan.runner != nullptr) {
+        RunStep(*scan.runner, step);
+        return;
+    }
+    scan.program->steps[scan.program->step_count++] = step;
+}
+
+Step StepAt(StepKind kind, const char* where) {
+    return Step{kind, Operands::kStack, 0, 0, 0, PositionOf(where), real::kZeroWord};
+}
+
+// An operation at op on two operands: computed now when both are known,
+// else a step on the one or two of them that the stack will hold.
+Operand Operate(StepKind kind, Operand left, Operand right, const char* op) {
+    if (left.constant && right.constant) {
+        RealWord value = Operation(kind, left.word, right.word);
+        if (EvalErrorPending()) PlaceAt(op);
+        return Constant(value);
+    }
+    Step step = StepAt(kind, op);
+    if (left.constant) {
+        step.form = Operands::kLeftConstant;
+        step.constant = left.word;
+    } else if (right.constant) {
+        step.form = Operands::kRightConstant;
+        step.constant = right.word;
+    }
+    Emit(step);
+    return kOnStack;
 }
 
 // ---- Operands --------------------------------------------------------------
@@ -119,13 +155,13 @@ const char* NumberEnd(const char* start) {
 // A number text that is not a short decimal, from start: it goes to the
 // conversion as written, which judges its form.  Out of line, to keep the
 // frame of the levels, which recurs once per nesting, small.
-[[gnu::noinline]] RealWord ParseLongNumber(const char* start) {
+[[gnu::noinline]] Operand ParseLongNumber(const char* start) {
     const char* end = NumberEnd(start);
     std::string_view number(start, static_cast<std::size_t>(end - start));
     RealWord value;
     if (!real::ParseReal(number, value)) RaiseAt(start, number, kErrorSyntax);
     SkipBlanksFrom(end);
-    return value;
+    return Constant(value);
 }
 
 // number = ( digit | "." ) { digit | "." }, where every digit or "." may be
@@ -133,7 +169,7 @@ const char* NumberEnd(const char* start) {
 // Most numbers are short decimals, read in one pass: when their digits end
 // at a character that cannot continue a number text, they are the whole of
 // it.
-[[gnu::always_inline]] inline RealWord ParseNumber() {
+[[gnu::always_inline]] inline Operand ParseNumber() {
     const char* start = scan.next;
     real::ShortDecimal decimal = real::ScanShortDecimal(start, scan.end);
     const char* stop = decimal.end;
@@ -141,24 +177,13 @@ const char* NumberEnd(const char* start) {
         return ParseLongNumber(start);
     }
     SkipBlanksFrom(stop);
-    return real::ShortDecimalValue(decimal.significand, decimal.places);
+    return Constant(real::ShortDecimalValue(decimal.significand, decimal.places));
 }
 
-// An identifier as collected: where its characters start in the text, how
-// many there are, and whether all of them are ASCII ones, which the
-// platform's upper-casing leaves as they are once a to z are upper case:
-// the name's first 16 characters, upper-cased by the ASCII rule, are then
-// the name as the variables store it.  Its upper-cased text is made only
-// where it is wanted, for a search of the variables or an error's detail.
-struct CollectedName {
-    const char* start;
-    std::uint32_t length;
-    bool ascii;
-};
-
-// The name from the current character on, and its key (NameKey of the
-// upper-cased name).
-[[gnu::always_inline]] inline CollectedName CollectName(std::uint64_t& key) {
+// The name from the current character on, as a program keeps it: where it
+// starts, its length, whether all of its characters are ASCII ones, and its
+// key (NameKey of the upper-cased name).
+[[gnu::always_inline]] inline NameRef CollectName() {
     const char* start = scan.next;
     const char* end = scan.end;
     const char* next = start;
@@ -174,144 +199,109 @@ struct CollectedName {
     SkipBlanksFrom(next);
     auto length = static_cast<std::uint32_t>(next - start);
     // The key in register: the characters moved down to start in the low byte.
-    key = 0;
+    std::uint64_t key = 0;
     if (length >= 1 && length <= tokens::kLongestKeyedName) {
         key = last_eight >> (64 - 8 * length) | std::uint64_t{length} << 56;
     }
-    return CollectedName{start, length, bits < 0x80};
+    return NameRef{static_cast<std::uint8_t>(start - scan.text), static_cast<std::uint8_t>(length), bits < 0x80, key};
 }
 
-// The name upper-cased by the ASCII rule into the names' copy, at the place
-// it has in the text.
-std::string_view NameText(CollectedName name) {
-    char* copy = scan.names + (name.start - scan.text);
-    const NameCharacters& characters = NameCharacterTable();
-    for (std::uint32_t i = 0; i < name.length; ++i) copy[i] = characters[static_cast<unsigned char>(name.start[i])];
-    return std::string_view(copy, name.length);
+const char* NameStart(const NameRef& name) { return scan.text + name.start; }
+
+// The arguments of a call as compiling knows them: how many there are, and
+// the rightmost one.
+struct Arguments {
+    std::size_t count;
+    Operand rightmost;
+};
+
+// Out of line, not to widen the frame of ParseIdentifier, which recurs.
+[[gnu::noinline]] void RaiseExpectedComma(const NameRef& name) {
+    char detail[base::kMaxExpressionLength];
+    RaiseAt(scan.next, UpperName(std::string_view(NameStart(name), name.length), detail), kErrorExpectedComma);
 }
 
-// arguments = "(" expression { "," expression } ")", from the "(", pushed
-// onto scan.arguments.  In line, in ParseIdentifier's frame.  The list goes
-// on after "(" and "," while any character follows, so blanks alone there
-// are a missing expression (13), not a missing ")" (7).  An argument that
-// finds no room is the function's error, at its name.
-[[gnu::always_inline]] inline void ReadArguments(state::Script& script, CollectedName name) {
+// arguments = "(" expression { "," expression } ")", from the "(", each
+// argument given a cell.  In line, in ParseIdentifier's frame.  The list
+// goes on after "(" and "," while any character follows, so blanks alone
+// there are a missing expression (13), not a missing ")" (7).
+[[gnu::always_inline]] inline void ReadArguments(const NameRef& name, Arguments& arguments) {
     bool closed = false;
     bool more = AdvanceAndTellIfMore();
     while (!closed && more) {
-        RealWord value = ParseExpression(script);
+        Operand value = ParseExpression();
         if (EvalErrorPending()) return;
-        if (!PushArgument(scan.arguments, value)) return PlaceAt(name.start);
+        Step cell = StepAt(StepKind::kCell, NameStart(name));
+        if (value.constant) {
+            cell.form = Operands::kRightConstant;
+            cell.constant = value.word;
+        }
+        Emit(cell);
+        if (EvalErrorPending()) return;
+        ++arguments.count;
+        arguments.rightmost = value;
         if (Exhausted()) break;
         if (Accept(')')) {
             closed = true;
         } else if (Current() == ',') {
             more = AdvanceAndTellIfMore();
         } else {
-            RaiseAt(scan.next, NameText(name), kErrorExpectedComma);
-            return;
+            return RaiseExpectedComma(name);
         }
     }
     if (!closed) Fail(kErrorMissingParenthesis);
 }
 
-// The store's nodes of names found before, kept with the script.  A name the
-// store holds keeps its node, and the node its type, kind and value block (a
-// new value is written into the block), until the store's nodes change:
-// each such change is a new version of the store, and the nodes found for
-// names are forgotten when the version is not the one they were found in,
-// once at the start of each evaluation.
-void ForgetStaleKnownNodes(state::Script& script) {
-    state::KnownNodes& known = script.derived.known_nodes;
-    std::uint64_t version = script.versions.Of(state::Table::kSymbols);
-    if (known.built_for == version) return;
-    known.count = 0;
-    known.built_for = version;
-}
-
-const state::SymbolNode* FindKnown(const state::KnownNodes& known, std::uint64_t key) {
-    for (std::size_t i = 0; i < known.count; ++i) {
-        if (known.nodes[i].key == key) return known.nodes[i].node;
+// A built-in function: computed now when its arguments are known (their
+// cells then released) or its count alone decides, else called on its one
+// argument's cell.  Either one's error is at the name.
+Operand CallBuiltin(const tokens::BuiltinEntry& builtin, const NameRef& name, const Arguments& arguments) {
+    const char* start = NameStart(name);
+    if (arguments.count == 1 && !arguments.rightmost.constant && builtin.function != tokens::Builtin::kPi) {
+        Step call = StepAt(StepKind::kCall, start);
+        call.builtin = static_cast<std::uint8_t>(builtin.function);
+        Emit(call);
+        return kOnStack;
     }
-    return nullptr;
-}
-
-void Know(state::KnownNodes& known, std::uint64_t key, const state::SymbolNode* node) {
-    if (key == 0 || known.count == std::size(known.nodes)) return;
-    known.nodes[known.count++] = state::NodeOfName{key, node};
-}
-
-// The node the store holds for name, or nullptr: FindVariable gives
-// InSymbolStore exactly when the store holds the name, whatever the
-// variable table holds.
-const state::SymbolNode* StoreNode(state::Script& script, CollectedName name, std::uint64_t key) {
-    state::KnownNodes& known = script.derived.known_nodes;
-    if (const state::SymbolNode* node = key != 0 ? FindKnown(known, key) : nullptr) return node;
-    state::SymbolStore& store = script.state->Symbols;
-    std::string_view text = NameText(name);
-    const state::SymbolNode* node =
-        name.ascii ? vars::FindStored(store, base::Cut(text, base::kMaxNameLength)) : vars::Find(store, text);
-    if (node != nullptr) Know(known, key, node);
-    return node;
-}
-
-RealWord ReadStoreValue(std::uint8_t type, const std::uint8_t* block) {
-    if (type == state::kStoreReal) return Loaded(block);
-    return real::WordFromInt32(state::IntegerOfBlock(block));
-}
-
-// Raises an error about a name; the caller places it.
-RealWord FailName(std::string_view detail, std::int16_t code) {
-    RaiseEvalError(detail, code);
-    return real::kZeroWord;
-}
-
-// A name that is not a built-in function: a numeric variable of the store.
-// A name the store does not hold is looked up in the variable table: a name
-// in neither means nothing, one in the table alone is of the wrong type.
-// Out of line, not to widen ParseIdentifier's frame, which recurs.
-[[gnu::noinline]] RealWord ReadVariable(state::Script& script, CollectedName name, std::uint64_t key,
-                                        const ArgumentCell* arguments) {
-    const state::SymbolNode* node = StoreNode(script, name, key);
-    if (node == nullptr) {
-        std::string_view text = NameText(name);
-        std::int16_t index =
-            name.ascii ? vars::FindStoredVariable(script, base::Cut(text, base::kMaxNameLength))
-                       : vars::FindVariable(script, text);
-        if (index != -1) return FailName({}, kErrorTypeMismatch);
-        return FailName(text, kErrorUnknownIdentifier);
+    RealWord value = ApplyBuiltinTo(builtin.function, builtin.name, arguments.count, arguments.rightmost.word);
+    if (EvalErrorPending()) {
+        PlaceAt(start);
+        return Constant(value);
     }
-    std::uint8_t type = node->ValueType;
-    if (type != state::kStoreInteger && type != state::kStoreReal) return FailName({}, kErrorTypeMismatch);
-    if (node->Kind == state::kKindVariable && arguments != nullptr) {
-        return FailName({}, kErrorParametersNotAllowed);
+    if (arguments.count != 0) {
+        Step release = StepAt(StepKind::kRelease, start);
+        release.count = static_cast<std::uint16_t>(arguments.count);
+        Emit(release);
     }
-    return ReadStoreValue(type, node->Value);
+    return Constant(value);
+}
+
+// A name that is not a built-in function: a variable, read when the
+// program runs, with the cells of its arguments.
+Operand ReadVariable(const NameRef& name, const Arguments& arguments) {
+    Program& program = *scan.program;
+    Step read = StepAt(StepKind::kVariable, NameStart(name));
+    read.name = static_cast<std::uint8_t>(program.name_count);
+    read.count = static_cast<std::uint16_t>(arguments.count);
+    if (scan.runner != nullptr) scan.runner->bindings.names[program.name_count] = NameBinding{Meaning::kUnbound, nullptr};
+    program.names[program.name_count++] = name;
+    Emit(read);
+    return kOnStack;
 }
 
 // identifier = start { character } [ "(" arguments ]
-// A built-in name is called, with no arguments when no list follows;
-// any other name is read as a variable; either one's error is at the name.
-// The argument cells are released whatever happened.  The cells of this identifier's list are the stack
-// scan.arguments, that of an enclosing one is put aside meanwhile: so no
-// local of this frame, which recurs once per nesting, has its address taken.
-[[gnu::noinline]] RealWord ParseIdentifier(state::Script& script) {
-    std::uint64_t key = 0;
-    CollectedName collected = CollectName(key);
-    ArgumentCell* enclosing = scan.arguments;
-    scan.arguments = nullptr;
-    if (At('(')) ReadArguments(script, collected);
-    RealWord value = real::kZeroWord;
-    if (!EvalErrorPending()) {
-        // A built-in name is the upper-cased name itself.
-        const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(key);
-        value = builtin != nullptr ? ApplyBuiltin(builtin->function, builtin->name, scan.arguments)
-                                   : ReadVariable(script, collected, key, scan.arguments);
-        if (EvalErrorPending()) PlaceAt(collected.start);
+// A built-in name is called, with no arguments when no list follows; any
+// other name is read as a variable.
+[[gnu::noinline]] Operand ParseIdentifier() {
+    NameRef name = CollectName();
+    Arguments arguments{0, kOnStack};
+    if (At('(')) ReadArguments(name, arguments);
+    if (EvalErrorPending()) return Constant(real::kZeroWord);
+    // A built-in name is the upper-cased name itself.
+    if (const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(name.key)) {
+        return CallBuiltin(*builtin, name, arguments);
     }
-    if (scan.arguments != nullptr) ReleaseArguments(scan.arguments);
-    scan.arguments = enclosing;
-    return EvalErrorPending() ? real::kZeroWord : value;
+    return ReadVariable(name, arguments);
 }
 
 // ---- The levels ------------------------------------------------------------
@@ -320,37 +310,34 @@ RealWord FailName(std::string_view detail, std::int16_t code) {
 // of ParseExpression (and one of ParseIdentifier for an argument list).
 
 // factor = "(" expression ")" | number | identifier
-[[gnu::always_inline]] inline RealWord ParseFactor(state::Script& script) {
+[[gnu::always_inline]] inline Operand ParseFactor() {
     if (Exhausted()) return Fail(kErrorExpectedFactor);
     char c = Current();
     if (c == '(') {
         Advance();
-        RealWord value = ParseExpression(script);
+        Operand value = ParseExpression();
         if (EvalErrorPending()) return value;
         return Accept(')') ? value : Fail(kErrorMissingParenthesis);
     }
     if (base::IsDecimalDigit(c) || c == '.') return ParseNumber();
-    if (IsIdentifierStart(c)) return ParseIdentifier(script);
+    if (IsIdentifierStart(c)) return ParseIdentifier();
     return Fail(kErrorExpectedExpression);
 }
 
 // term = factor { ( "*" | "/" ) factor }
 // An operation's error is at its operator.
-[[gnu::always_inline]] inline RealWord ParseTerm(state::Script& script) {
+[[gnu::always_inline]] inline Operand ParseTerm() {
     if (Exhausted()) return Fail(kErrorExpectedTerm);
-    RealWord value = ParseFactor(script);
+    Operand value = ParseFactor();
     if (EvalErrorPending()) return value;
     while (!Exhausted()) {
         const char* op = scan.next;
         if (*op != '*' && *op != '/') break;
         Advance();
-        RealWord right = ParseFactor(script);
+        Operand right = ParseFactor();
         if (EvalErrorPending()) break;
-        value = *op == '*' ? GuardedMultiply(value, right) : GuardedDivide(value, right);
-        if (EvalErrorPending()) {
-            PlaceAt(op);
-            break;
-        }
+        value = Operate(*op == '*' ? StepKind::kMultiply : StepKind::kDivide, value, right, op);
+        if (EvalErrorPending()) break;
     }
     return value;
 }
@@ -358,57 +345,76 @@ RealWord FailName(std::string_view detail, std::int16_t code) {
 // expression = [ "+" | "-" ] term { ( "+" | "-" ) term }
 // The sign applies to the first term; a negated zero stays zero.  An
 // operation's error is at its operator.
-RealWord ParseExpression(state::Script& script) noexcept {
+Operand ParseExpression() noexcept {
     if (Exhausted()) return Fail(kErrorExpectedExpression);
+    const char* sign = scan.next;
     bool negative = Accept('-');
     if (!negative) Accept('+');
-    RealWord value = ParseTerm(script);
+    Operand value = ParseTerm();
     if (EvalErrorPending()) return value;
-    if (negative) value = Negate(value);
+    if (negative) {
+        if (value.constant) {
+            value.word = Negate(value.word);
+        } else {
+            Emit(StepAt(StepKind::kNegate, sign));
+        }
+    }
     while (!Exhausted()) {
         const char* op = scan.next;
         if (*op != '+' && *op != '-') break;
         Advance();
-        RealWord right = ParseTerm(script);
+        Operand right = ParseTerm();
         if (EvalErrorPending()) break;
-        value = *op == '+' ? GuardedAdd(value, right) : GuardedSubtract(value, right);
-        if (EvalErrorPending()) {
-            PlaceAt(op);
-            break;
-        }
+        value = Operate(*op == '+' ? StepKind::kAdd : StepKind::kSubtract, value, right, op);
+        if (EvalErrorPending()) break;
     }
     return value;
 }
 
+// The error compiling met, as the program's last word; the record is
+// cleared of it.
+void KeepFinalError(Program& program) {
+    program.fails = true;
+    program.final_error = FinalError{eval_error_state.code, eval_error_state.position, eval_error_state.message};
+    DropEvalError();
+}
+
+// The descent over the whole text; the operand it gives, or an error.
+Operand Descend(std::string_view text, Program& program, Runner* runner) {
+    program.step_count = 0;
+    program.name_count = 0;
+    program.fails = false;
+    scan = CompileState{text.data(), text.data(), text.data() + text.size(), &program, runner};
+    SkipBlanksFrom(scan.text);
+    Operand result = ParseExpression();
+    if (!EvalErrorPending() && !Exhausted()) Fail(kErrorTrailingCharacters);
+    return result;
+}
+
 }  // namespace
 
-// An equals sign anywhere refuses the text with error 19, whatever else is
-// wrong with it.  No element of an expression can hold one, so a text that
-// parses holds none: the search is made only after a failure, whose error
-// it then replaces.  Nothing else of a failed evaluation can be seen.
-bool EvaluateText(state::Script& script, std::string_view text, RealWord& value) noexcept {
-    DropEvalError();
-    value = real::kZeroWord;
-    std::size_t length = base::Cut(text, base::kMaxExpressionLength).size();
-    if (length == 0) return true;
-    scan.text = text.data();
-    scan.end = scan.text + length;
-    scan.arguments = nullptr;
-    ForgetStaleKnownNodes(script);
-    SkipBlanksFrom(scan.text);
+void CompileText(std::string_view text, Program& program) noexcept {
+    Operand result = Descend(text, program, nullptr);
+    if (EvalErrorPending()) return KeepFinalError(program);
+    if (result.constant) {
+        Step constant = StepAt(StepKind::kConstant, scan.text);
+        constant.constant = result.word;
+        Emit(constant);
+    }
+}
 
-    RealWord result = ParseExpression(script);
-    if (!EvalErrorPending()) {
-        if (Exhausted()) {
-            value = result;
-            return true;
-        }
-        Fail(kErrorTrailingCharacters);
+bool EvaluateWhileCompiling(state::Script& script, std::string_view text, Program& program, NameBinding* bindings,
+                            RealWord& value) noexcept {
+    Bindings fresh{nullptr, 0, 0, bindings};
+    Runner runner{script, ProgramView{text, program.steps, 0, program.names, 0, nullptr}, fresh};
+    StartRun(runner);
+    Operand result = Descend(text, program, &runner);
+    if (EvalErrorPending()) {
+        AbandonRun();
+        return false;
     }
-    if (const void* equals = std::memchr(scan.text, '=', length)) {
-        RaiseAt(static_cast<const char*>(equals), {}, kErrorEquate);
-    }
-    return false;
+    value = result.constant ? result.word : RunValue();
+    return true;
 }
 
 }  // namespace rivevare::eval

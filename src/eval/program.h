@@ -1,0 +1,142 @@
+// An expression compiled: the steps that evaluating its text takes, in the
+// order the recursive descent takes them, with every part that does not
+// depend on the script (numbers, the operations on them and the built-in
+// functions of them) computed once when it is compiled.  What is left to run
+// are the reads of variables, the operations and calls on what they give,
+// the argument cells of each call, and the error that ends the text, if any:
+// the first one compiling met, raised when every step before it has run.
+// So a run raises the error that evaluating the text afresh raises first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "base/limits.h"
+#include "base/short_text.h"
+#include "eval/guarded.h"
+#include "real/real6_word.h"
+#include "state/script.h"
+
+namespace rivevare::eval {
+
+enum class StepKind : std::uint8_t {
+    kAdd,       // the operations: on two values of the stack, or on one and
+    kSubtract,  // the step's constant (form)
+    kMultiply,
+    kDivide,
+    kNegate,    // the value on top changes sign
+    kCell,      // an argument cell for the value on top, or for the constant
+    kCall,      // the built-in function (builtin) on the top cell
+    kRelease,   // count cells of a call computed when compiling are released
+    kVariable,  // the variable of names[name] with count cells of arguments
+    kConstant,  // the constant onto the stack: the value of the whole text
+};
+
+// One of the four operations.
+inline real::RealWord Operation(StepKind kind, real::RealWord a, real::RealWord b) noexcept {
+    switch (kind) {
+        case StepKind::kAdd: return GuardedAdd(a, b);
+        case StepKind::kSubtract: return GuardedSubtract(a, b);
+        case StepKind::kMultiply: return GuardedMultiply(a, b);
+        default: return GuardedDivide(a, b);
+    }
+}
+
+// Where a step's operands are: both on the stack (the right one on top), or
+// one of them in the step's constant.
+enum class Operands : std::uint8_t { kStack, kLeftConstant, kRightConstant };
+
+struct Step {
+    StepKind kind;
+    Operands form;
+    std::uint8_t builtin;  // kCall: the built-in's index
+    std::uint8_t name;     // kVariable: the index of its name
+    std::uint16_t count;   // kRelease, kVariable: the cells of its arguments
+    std::int16_t position; // where an error of the step is placed, from 1
+    real::RealWord constant;
+};
+
+// A name a step reads, as written in the text: where it starts (from 0), its
+// length, whether it is all ASCII, and its key (tokens::NameKey of the
+// upper-cased name, 0 for long names).
+struct NameRef {
+    std::uint8_t start;
+    std::uint8_t length;
+    bool ascii;
+    std::uint64_t key;
+};
+
+// What a name means to a script at the versions of its tables the binding
+// was made for: a node of the store, an entry of the variable table, or
+// nothing.
+// kUnbound: not looked up yet at these versions.
+enum class Meaning : std::uint8_t { kUnbound, kStoreNode, kTableEntry, kNothing };
+struct NameBinding {
+    Meaning meaning;
+    const state::SymbolNode* node;
+};
+
+// The error that ends a text, as the record held it when compiling met it.
+struct FinalError {
+    std::int16_t code;
+    std::int16_t position;
+    ShortText message;
+};
+
+// A text has fewer steps than twice its characters, and one name a
+// character at most.
+constexpr std::size_t kMaxSteps = 2 * base::kMaxExpressionLength + 2;
+constexpr std::size_t kMaxNames = base::kMaxExpressionLength;
+
+// A program as it is compiled, in one place of fixed size; the cache keeps
+// copies of just the parts in use.
+struct Program {
+    std::size_t step_count;
+    std::size_t name_count;
+    bool fails;  // the text ends with final_error
+    FinalError final_error;
+    Step steps[kMaxSteps];
+    NameRef names[kMaxNames];
+};
+
+// The parts of a program that a run reads, wherever they are kept, and the
+// bindings of its names, which a run makes anew when they are not those of
+// the script's current tables.
+struct ProgramView {
+    std::string_view text;
+    const Step* steps;
+    std::size_t step_count;
+    const NameRef* names;
+    std::size_t name_count;
+    const FinalError* final_error;  // nullptr: the text evaluates
+};
+struct Bindings {
+    const state::Script* script;  // nullptr: none made
+    std::uint64_t symbols_version;
+    std::uint64_t variables_version;
+    NameBinding* names;
+};
+
+// A run of a program's steps on a script, one step after the other.
+struct Runner {
+    state::Script& script;
+    ProgramView program;
+    Bindings& bindings;
+};
+
+// Starts a run: an empty stack, no cells, the bindings current.
+void StartRun(Runner& runner) noexcept;
+// Runs one step; false when it raised an error, which it places at the
+// step.
+bool RunStep(Runner& runner, const Step& step) noexcept;
+// The value the steps of a run that succeeded leave.
+real::RealWord RunValue() noexcept;
+// Releases the argument cells a run holds when it stops on an error.
+void AbandonRun() noexcept;
+
+// Runs a program on script: true with the value, or false with its error
+// pending and placed.  Every argument cell taken is released.
+bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bindings, real::RealWord& value) noexcept;
+
+}  // namespace rivevare::eval

@@ -1,0 +1,222 @@
+#include "eval/program_cache.h"
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "base/limits.h"
+#include "eval/eval_error.h"
+#include "eval/parser.h"
+#include "eval/program.h"
+#include "real/wide_integer.h"
+
+namespace rivevare::eval {
+namespace {
+
+// ---- The key -----------------------------------------------------------------
+
+// A hash of the text's bytes, read 8 at a time (the last word overlapping
+// the one before it), each pair of words folded into the hash by one wide
+// product.  Only to spread texts over the index: a hit compares the texts.
+constexpr std::uint64_t kMixA = 0xA0761D6478BD642Full;
+constexpr std::uint64_t kMixB = 0xE7037ED1A0B428DBull;
+
+std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
+    real::uint128 product = static_cast<real::uint128>(a ^ kMixA) * (b ^ kMixB);
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+std::uint64_t Load64(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+std::uint64_t Load32(const char* bytes) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+std::uint64_t Byte(const char* bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
+
+std::uint64_t HashText(std::string_view text) {
+    const char* bytes = text.data();
+    std::size_t n = text.size();
+    std::uint64_t hash = n * kMixB;
+    if (n < 4) return Fold(hash ^ (Byte(bytes, 0) << 16 | Byte(bytes, n / 2) << 8 | Byte(bytes, n - 1)), n);
+    if (n <= 8) return Fold(hash ^ Load32(bytes), Load32(bytes + n - 4));
+    if (n <= 16) return Fold(hash ^ Load64(bytes), Load64(bytes + n - 8));
+    for (std::size_t i = 0; i + 16 < n; i += 16) hash = Fold(Load64(bytes + i) ^ hash, Load64(bytes + i + 8));
+    return Fold(Load64(bytes + n - 16) ^ hash, Load64(bytes + n - 8));
+}
+
+// ---- The store of programs -----------------------------------------------------
+
+// A program kept: this header, then its steps, names, bindings, final error
+// (when it fails) and text, each part 8-byte aligned.
+struct Entry {
+    std::uint64_t hash;
+    std::uint16_t length;
+    std::uint16_t step_count;
+    std::uint16_t name_count;
+    bool fails;
+    Bindings bindings;
+};
+
+constexpr std::size_t Aligned(std::size_t bytes) { return (bytes + 7) & ~std::size_t{7}; }
+
+struct EntryLayout {
+    std::size_t steps;
+    std::size_t names;
+    std::size_t bindings;
+    std::size_t final_error;
+    std::size_t text;
+    std::size_t size;
+};
+
+EntryLayout LayoutOf(std::size_t steps, std::size_t names, bool fails, std::size_t length) {
+    EntryLayout layout{};
+    layout.steps = Aligned(sizeof(Entry));
+    layout.names = layout.steps + Aligned(steps * sizeof(Step));
+    layout.bindings = layout.names + Aligned(names * sizeof(NameRef));
+    layout.final_error = layout.bindings + Aligned(names * sizeof(NameBinding));
+    layout.text = layout.final_error + (fails ? Aligned(sizeof(FinalError)) : 0);
+    layout.size = layout.text + Aligned(length);
+    return layout;
+}
+
+// Where a text's program is: its hash and its place in the store + 1 (0:
+// none).
+struct IndexSlot {
+    std::uint64_t hash;
+    std::uint32_t place;
+};
+
+struct Cache {
+    bool off;
+    IndexSlot index[kProgramIndexSlots];
+    std::uint32_t seen[kProgramIndexSlots];  // tags of texts seen once
+    std::size_t used;
+    alignas(8) unsigned char store[kProgramStoreBytes];
+};
+constinit Cache cache{};
+
+// The scratch where a text is compiled, and the bindings of the names of a
+// text evaluated while it is compiled.
+constinit Program compiled{};
+constinit NameBinding scratch_bindings[kMaxNames]{};
+
+std::size_t SlotOf(std::uint64_t hash) { return static_cast<std::size_t>(hash >> 32) % kProgramIndexSlots; }
+std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash) | 1; }
+
+Entry* EntryAt(std::uint32_t place) { return reinterpret_cast<Entry*>(cache.store + (place - 1)); }
+
+template <typename T>
+T* PartOf(Entry* entry, std::size_t offset) {
+    return reinterpret_cast<T*>(reinterpret_cast<unsigned char*>(entry) + offset);
+}
+
+EntryLayout LayoutOf(const Entry& entry) {
+    return LayoutOf(entry.step_count, entry.name_count, entry.fails, entry.length);
+}
+
+std::string_view TextOf(Entry* entry) {
+    return std::string_view(PartOf<const char>(entry, LayoutOf(*entry).text), entry->length);
+}
+
+// The entry of text, or nullptr.
+Entry* Find(std::uint64_t hash, std::string_view text) {
+    const IndexSlot& slot = cache.index[SlotOf(hash)];
+    if (slot.place == 0 || slot.hash != hash) return nullptr;
+    Entry* entry = EntryAt(slot.place);
+    if (entry->length != text.size() || std::memcmp(TextOf(entry).data(), text.data(), text.size()) != 0) {
+        return nullptr;
+    }
+    return entry;
+}
+
+void Empty() {
+    std::memset(cache.index, 0, sizeof cache.index);
+    cache.used = 0;
+}
+
+// Keeps a copy of the compiled program of text; the store is emptied first
+// when it has no room left.
+Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
+    EntryLayout layout = LayoutOf(program.step_count, program.name_count, program.fails, text.size());
+    if (cache.used + layout.size > kProgramStoreBytes) Empty();
+    auto* entry = new (cache.store + cache.used) Entry{hash,
+                                                      static_cast<std::uint16_t>(text.size()),
+                                                      static_cast<std::uint16_t>(program.step_count),
+                                                      static_cast<std::uint16_t>(program.name_count),
+                                                      program.fails,
+                                                      Bindings{nullptr, 0, 0, nullptr}};
+    entry->bindings.names = PartOf<NameBinding>(entry, layout.bindings);
+    std::memcpy(PartOf<Step>(entry, layout.steps), program.steps, program.step_count * sizeof(Step));
+    std::memcpy(PartOf<NameRef>(entry, layout.names), program.names, program.name_count * sizeof(NameRef));
+    if (program.fails) std::memcpy(PartOf<FinalError>(entry, layout.final_error), &program.final_error, sizeof(FinalError));
+    std::memcpy(PartOf<char>(entry, layout.text), text.data(), text.size());
+    cache.index[SlotOf(hash)] = IndexSlot{hash, static_cast<std::uint32_t>(cache.used + 1)};
+    cache.used += layout.size;
+    return entry;
+}
+
+bool RunEntry(state::Script& script, Entry* entry, real::RealWord& value) {
+    EntryLayout layout = LayoutOf(*entry);
+    ProgramView view{TextOf(entry),
+                     PartOf<const Step>(entry, layout.steps),
+                     entry->step_count,
+                     PartOf<const NameRef>(entry, layout.names),
+                     entry->name_count,
+                     entry->fails ? PartOf<const FinalError>(entry, layout.final_error) : nullptr};
+    return RunProgram(script, view, entry->bindings, value);
+}
+
+// True the second time a text of this hash is seen (since its tag was
+// last overwritten).
+bool SeenBefore(std::uint64_t hash) {
+    std::uint32_t& tag = cache.seen[SlotOf(hash)];
+    if (tag == TagOf(hash)) return true;
+    tag = TagOf(hash);
+    return false;
+}
+
+}  // namespace
+
+bool EvaluateCached(state::Script& script, std::string_view text, real::RealWord& value) noexcept {
+    if (cache.off) return EvaluateWhileCompiling(script, text, compiled, scratch_bindings, value);
+    std::uint64_t hash = HashText(text);
+    if (Entry* entry = Find(hash, text)) return RunEntry(script, entry, value);
+    if (!SeenBefore(hash)) return EvaluateWhileCompiling(script, text, compiled, scratch_bindings, value);
+    CompileText(text, compiled);
+    return RunEntry(script, Keep(hash, text, compiled), value);
+}
+
+// An equals sign anywhere refuses the text with error 19, whatever else is
+// wrong with it.  No element of an expression can hold one, so a text that
+// evaluates holds none: the search is made only after a failure, whose error
+// it then replaces.  Nothing else of a failed evaluation can be seen.
+bool EvaluateText(state::Script& script, std::string_view text, real::RealWord& value) noexcept {
+    DropEvalError();
+    value = real::kZeroWord;
+    text = base::Cut(text, base::kMaxExpressionLength);
+    if (text.empty()) return true;
+    real::RealWord result;
+    if (EvaluateCached(script, text, result)) {
+        value = result;
+        return true;
+    }
+    if (const void* equals = std::memchr(text.data(), '=', text.size())) {
+        RaiseEvalError({}, kErrorEquate);
+        PlaceEvalError(static_cast<std::int16_t>(static_cast<const char*>(equals) - text.data() + 1), RV_INPUT_EXPRESSION);
+    }
+    return false;
+}
+
+void SetProgramCache(bool on) noexcept {
+    cache.off = !on;
+    Empty();
+}
+
+}  // namespace rivevare::eval
