@@ -214,9 +214,6 @@ bool EvaluateText(state::Script& script, std::string_view text, real::RealWord& 
     return false;
 }
 
-void SetProgramCache(bool on) noexcept {
-    cache.off = !on;
-    Empty();
-}
+void SetProgramCache(bool on) noexcept { cache.off = !on; }
 
 }  // namespace rivevare::eval

@@ -31,8 +31,9 @@ bool EvaluateText(state::Script& script, std::string_view text, real::RealWord& 
 // rule: the program kept for the text, or one compiled for it.
 bool EvaluateCached(state::Script& script, std::string_view text, real::RealWord& value) noexcept;
 
-// Turns the cache off (every text compiled and run afresh, nothing kept) or
-// back on; on at start.  Another engine to compare the cache with.
+// Turns the cache off (every text evaluated afresh, nothing looked up or
+// kept) or back on, with what it kept before; on at start.  The engine to
+// compare the cache with.
 void SetProgramCache(bool on) noexcept;
 
 }  // namespace rivevare::eval

@@ -1,0 +1,139 @@
+// The cache of compiled expressions: a text evaluated again gives exactly
+// what evaluating it afresh gives, errors in the order the descent meets
+// them included; its variables are read at their values of the moment and
+// looked up again when the tables change or another object is selected; a
+// full store is emptied and filled anew.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "base/short_text.h"
+#include "eval/program_cache.h"
+#include "rivevare/rivevare.h"
+#include "support/task_thread.h"
+
+namespace rivevare {
+namespace {
+
+using testing::TaskThread;
+
+struct Answer {
+    std::string text;
+    std::int16_t code;
+    std::int16_t position;
+
+    bool operator==(const Answer&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Answer& a) {
+    return out << '"' << a.text << "\" code " << a.code << " at " << a.position;
+}
+
+Answer Evaluate(const std::string& expression) {
+    ShortText result;
+    std::int16_t code = 99;
+    EVALEXPRESSION(&result, expression.c_str(), &code);
+    return {std::string(base::View(result)), code, rv_eval_error_position()};
+}
+
+// The answer afresh, and then those of the cache: the text seen once,
+// compiled and kept, run from what was kept.
+void ExpectCachedAsFresh(const std::string& expression, const Answer& expected) {
+    eval::SetProgramCache(false);
+    EXPECT_EQ(Evaluate(expression), expected) << expression << " afresh";
+    eval::SetProgramCache(true);
+    for (int sight = 1; sight <= 3; ++sight) EXPECT_EQ(Evaluate(expression), expected) << expression << " " << sight;
+}
+
+TEST(ProgramCacheTest, GivesWhatEvaluatingAfreshGives) {
+    CREATESCROBJECT();
+    ASSERT_EQ(ADDVARIABLE("X", 2, "7"), 0);
+    ASSERT_EQ(ADDVARIABLE("S", 0, "text"), 0);
+    const struct {
+        const char* expression;
+        Answer answer;
+    } cases[] = {
+        {"1+2*3", {"7", 0, 0}},
+        {"X*2+ABS(-X)/7", {"15", 0, 0}},
+        {"-X", {"-7", 0, 0}},
+        {"-(X-X)", {"0", 0, 0}},
+        {"1/0+)", {"Divide by Zero", 14, 2}},  // met before the syntax error
+        {"X/0+)", {"Divide by Zero", 14, 2}},
+        {"Y/0+)", {"Identifier is invalid for Variable or Function [Y]", 18, 1}},
+        {"X+(1", {"Missing \")\"", 7, 5}},
+        {"S+1/0", {"Type Mismatch", 8, 1}},
+        {"X(1)", {"Parameters not allowed", 10, 1}},
+        {"ABS(X, 1/0)", {"Divide by Zero", 14, 9}},
+        {"ABS(X, 1)", {"Parameter count error [ABS]", 3, 1}},
+        {"SQRT(X-8)", {"Invalid Parameter [SQRT]", 4, 1}},
+        {"X*1E36*10", {"Arithmetic Overflow", 5, 7}},
+        {"X 2", {"Invalid characters after expression", 16, 3}},
+        {"X/0=1", {"Variable equates not supported", 19, 4}},
+        {"1.2.3*X", {"Syntax Error [1.2.3]", 1, 1}},
+    };
+    for (const auto& c : cases) ExpectCachedAsFresh(c.expression, c.answer);
+    DESTROYSCROBJECT(0);
+}
+
+TEST(ProgramCacheTest, ReadsVariablesAsTheTablesAreNow) {
+    CREATESCROBJECT();
+    const std::string text = "X*2+Y";
+    auto expect = [&](const char* value, std::int16_t code) {
+        for (int sight = 1; sight <= 3; ++sight) {
+            Answer answer = Evaluate(text);
+            EXPECT_EQ(answer.text, value) << sight;
+            EXPECT_EQ(answer.code, code) << sight;
+        }
+    };
+    expect("Identifier is invalid for Variable or Function [X]", 18);
+    ASSERT_EQ(ADDVARIABLE("X", 2, "7"), 0);
+    expect("Identifier is invalid for Variable or Function [Y]", 18);
+    ASSERT_EQ(ADDVARIABLE("Y", 3, "0.5"), 0);
+    expect("14.5", 0);
+    ASSERT_EQ(SETVARIABLE("X", "-70000"), 2);  // a new value, the same node
+    expect("-139999.5", 0);
+    ZAPVARIABLES();
+    expect("Identifier is invalid for Variable or Function [X]", 18);
+    ASSERT_EQ(ADDVARIABLE("Y", 0, "text"), 0);
+    ASSERT_EQ(ADDVARIABLE("X", 3, "1.25"), 0);
+    expect("Type Mismatch", 8);
+    DESTROYSCROBJECT(0);
+    expect("Identifier is invalid for Variable or Function [X]", 18);  // the detached tables
+}
+
+TEST(ProgramCacheTest, EachObjectReadsItsOwnVariables) {
+    TaskThread first;
+    TaskThread second;
+    first.Run([] {
+        CREATESCROBJECT();
+        ADDVARIABLE("X", 2, "40000");
+    });
+    second.Run([] {
+        CREATESCROBJECT();
+        ADDVARIABLE("X", 3, "-0.25");
+    });
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(first.Run([] { return Evaluate("X*4").text; }), "160000");
+        EXPECT_EQ(second.Run([] { return Evaluate("X*4").text; }), "-1");
+    }
+}
+
+// More programs than the store holds: it is emptied and filled anew, and
+// every text keeps its own value.
+TEST(ProgramCacheTest, AFullStoreIsEmptiedAndFilledAnew) {
+    CREATESCROBJECT();
+    ASSERT_EQ(ADDVARIABLE("X", 2, "1000"), 0);
+    auto text = [](int i) { return "ABS(X) * 2 + " + std::to_string(i) + " - (X + X) / 2"; };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 3000; ++i) {
+            for (int sight = 1; sight <= 2; ++sight) {
+                ASSERT_EQ(Evaluate(text(i)).text, std::to_string(i + 1000)) << i;
+            }
+        }
+    }
+    DESTROYSCROBJECT(0);
+}
+
+}  // namespace
+}  // namespace rivevare
