@@ -5,7 +5,8 @@
 //    parsed once, then only Eval());
 //  - texts never seen before (TextVariants: the text with 16 trailing blanks
 //    in 65,536 mixes of spaces and tabs), next to fparser parsing and
-//    evaluating the same variants.
+//    evaluating the same variants, and next to the library's own evaluation
+//    with its cache of compiled texts turned off.
 // After the runs, tables of the medians in ns per call and of the ratios.
 // Unless told otherwise each benchmark runs 9 times for 0.1 s, interleaved
 // with the others.
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <string>
 
+#include "eval/program_cache.h"
 #include "rivevare/rivevare.h"
 #include "support/median_reporter.h"
 #include "support/text_variants.h"
@@ -109,6 +111,15 @@ void BM_Rivevare(benchmark::State& state, const char* expression) {
         EVALEXPRESSION(&result, texts.Next(), &code);
         benchmark::DoNotOptimize(result);
     }
+}
+
+// The same with the cache of compiled texts off: every text evaluated
+// afresh, which a text seen once must cost about as much as.
+template <typename Texts>
+void BM_RivevareFresh(benchmark::State& state, const char* expression) {
+    rivevare::eval::SetProgramCache(false);
+    BM_Rivevare<Texts>(state, expression);
+    rivevare::eval::SetProgramCache(true);
 }
 
 // A peer parses the text anew in every iteration and formats its value.
@@ -214,27 +225,37 @@ void PrintSameTextTable(const MedianReporter& reporter) {
     }
 }
 
-// The aims: on texts never seen before at least 3x faster than fparser, and
-// on the same text again at most 2x the time of muparser's compiled
-// evaluation.
+// The aims: on texts never seen before at least 3x faster than fparser and
+// at most 1.1x the time without the cache, and on the same text again at
+// most 2x the time of muparser's compiled evaluation.
 constexpr double kUnseenAim = 3;
+constexpr double kSeenOnceAim = 1.1;
 constexpr double kCompiledAim = 2;
 
 void PrintUnseenAndCompiledTable(const MedianReporter& reporter) {
     std::printf("\ntexts never seen before (%d trailing blanks, each a space or a tab) | the same text again\n",
                 TextVariants::kBlanks);
-    std::printf("%-10s %10s %10s %10s | %10s %10s %10s\n", "expression", "rivevare", "fparser",
-                "fparser/", "rivevare", "muparser", "rivevare/");
-    std::printf("%-10s %10s %10s %10s | %10s %10s %10s\n", "", "ns", "ns", "rivevare", "ns",
-                "compiled ns", "muparser");
+    std::printf("%-10s %10s %10s %10s %10s %10s | %10s %10s %10s\n", "expression", "rivevare", "no cache",
+                "rivevare/", "fparser", "fparser/", "rivevare", "muparser", "rivevare/");
+    std::printf("%-10s %10s %10s %10s %10s %10s | %10s %10s %10s\n", "", "ns", "ns", "no cache", "ns",
+                "rivevare", "ns", "compiled ns", "muparser");
     RatioSummary unseen;
+    RatioSummary seen_once;
     RatioSummary compiled;
     for (const Expression& e : kExpressions) {
         double own_unseen = reporter.Ns(Name("rivevare-unseen", e));
+        double own_fresh = reporter.Ns(Name("rivevare-fresh-unseen", e));
         double fp_unseen = reporter.Ns(Name("fparser-unseen", e));
         double own_same = reporter.Ns(Name("rivevare", e));
         double mu_compiled = reporter.Ns(Name("muparser-compiled", e));
         std::printf("%-10s %10.1f ", e.label, own_unseen);
+        if (own_fresh > 0 && own_unseen > 0) {
+            double ratio = own_unseen / own_fresh;
+            seen_once.Add(ratio, ratio <= kSeenOnceAim);
+            std::printf("%10.1f %9.2fx ", own_fresh, ratio);
+        } else {
+            std::printf("%10s %10s ", "-", "-");
+        }
         if (fp_unseen > 0 && own_unseen > 0) {
             double ratio = fp_unseen / own_unseen;
             unseen.Add(ratio, ratio >= kUnseenAim);
@@ -250,6 +271,11 @@ void PrintUnseenAndCompiledTable(const MedianReporter& reporter) {
         } else {
             std::printf("%10s %10s\n", "-", "-");
         }
+    }
+    if (seen_once.count > 0) {
+        std::printf("texts never seen before: geometric mean of rivevare / rivevare without the cache %.2fx; "
+                    "at most %.1fx on every expression: %s\n",
+                    seen_once.GeometricMean(), kSeenOnceAim, seen_once.all_met ? "yes" : "no");
     }
     if (unseen.count > 0) {
         std::printf("texts never seen before: geometric mean of fparser / rivevare %.2fx; "
@@ -292,6 +318,7 @@ int main(int argc, char** argv) {
     for (const Expression& e : kExpressions) {
         benchmark::RegisterBenchmark(Name("rivevare", e).c_str(), BM_Rivevare<SameText>, e.own);
         benchmark::RegisterBenchmark(Name("rivevare-unseen", e).c_str(), BM_Rivevare<TextVariants>, e.own);
+        benchmark::RegisterBenchmark(Name("rivevare-fresh-unseen", e).c_str(), BM_RivevareFresh<TextVariants>, e.own);
 #ifdef RIVEVARE_BENCH_MUPARSER
         benchmark::RegisterBenchmark(Name("muparser", e).c_str(), BM_Peer<MuParser, SameText>, e.muparser);
         benchmark::RegisterBenchmark(Name("muparser-compiled", e).c_str(), BM_MuParserCompiled, e.muparser);

@@ -25,7 +25,8 @@ struct CompileState {
 constinit CompileState scan{};
 
 // What a level gives: a value known when compiling, or one that the steps
-// emitted so far leave on top of the stack when they run.
+// emitted so far leave on top of the stack when they run.  A run that takes
+// each step at once knows every value.
 struct Operand {
     RealWord word;
     bool constant;
@@ -277,7 +278,9 @@ Operand CallBuiltin(const tokens::BuiltinEntry& builtin, const NameRef& name, co
 }
 
 // A name that is not a built-in function: a variable, read when the
-// program runs, with the cells of its arguments.
+// program runs, with the cells of its arguments.  A run that takes each
+// step at once has read it then, and everything that follows from it is
+// computed as it is met.
 Operand ReadVariable(const NameRef& name, const Arguments& arguments) {
     Program& program = *scan.program;
     Step read = StepAt(StepKind::kVariable, NameStart(name));
@@ -286,7 +289,7 @@ Operand ReadVariable(const NameRef& name, const Arguments& arguments) {
     if (scan.runner != nullptr) scan.runner->bindings.names[program.name_count] = NameBinding{Meaning::kUnbound, nullptr};
     program.names[program.name_count++] = name;
     Emit(read);
-    return kOnStack;
+    return scan.runner != nullptr ? Constant(RunValue()) : kOnStack;
 }
 
 // identifier = start { character } [ "(" arguments ]
@@ -413,7 +416,7 @@ bool EvaluateWhileCompiling(state::Script& script, std::string_view text, Progra
         AbandonRun();
         return false;
     }
-    value = result.constant ? result.word : RunValue();
+    value = result.word;
     return true;
 }
 

@@ -40,6 +40,8 @@ std::uint64_t Load32(const char* bytes) {
 
 std::uint64_t Byte(const char* bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
 
+// Texts over 16 bytes are read 32 at a time into two hashes, whose
+// products do not wait for each other.
 std::uint64_t HashText(std::string_view text) {
     const char* bytes = text.data();
     std::size_t n = text.size();
@@ -47,8 +49,16 @@ std::uint64_t HashText(std::string_view text) {
     if (n < 4) return Fold(hash ^ (Byte(bytes, 0) << 16 | Byte(bytes, n / 2) << 8 | Byte(bytes, n - 1)), n);
     if (n <= 8) return Fold(hash ^ Load32(bytes), Load32(bytes + n - 4));
     if (n <= 16) return Fold(hash ^ Load64(bytes), Load64(bytes + n - 8));
-    for (std::size_t i = 0; i + 16 < n; i += 16) hash = Fold(Load64(bytes + i) ^ hash, Load64(bytes + i + 8));
-    return Fold(Load64(bytes + n - 16) ^ hash, Load64(bytes + n - 8));
+    std::uint64_t other = hash ^ kMixA;
+    for (std::size_t i = 0; i + 32 < n; i += 32) {
+        hash = Fold(Load64(bytes + i) ^ hash, Load64(bytes + i + 8));
+        other = Fold(Load64(bytes + i + 16) ^ other, Load64(bytes + i + 24));
+    }
+    // The last 32 bytes, or the first 16 and the last 16 of a shorter text.
+    const char* last = bytes + (n < 32 ? n - 16 : n - 32);
+    hash = Fold(Load64(n < 32 ? bytes : last) ^ hash, Load64(n < 32 ? bytes + 8 : last + 8));
+    other = Fold(Load64(bytes + n - 16) ^ other, Load64(bytes + n - 8));
+    return hash ^ other;
 }
 
 // ---- The store of programs -----------------------------------------------------
@@ -87,16 +97,17 @@ EntryLayout LayoutOf(std::size_t steps, std::size_t names, bool fails, std::size
 }
 
 // Where a text's program is: its hash and its place in the store + 1 (0:
-// none).
+// none); and the tag of the text of this slot seen once, in the same place
+// so that a text never seen before costs one load.
 struct IndexSlot {
     std::uint64_t hash;
     std::uint32_t place;
+    std::uint32_t seen;
 };
 
 struct Cache {
     bool off;
     IndexSlot index[kProgramIndexSlots];
-    std::uint32_t seen[kProgramIndexSlots];  // tags of texts seen once
     std::size_t used;
     alignas(8) unsigned char store[kProgramStoreBytes];
 };
@@ -137,7 +148,7 @@ Entry* Find(std::uint64_t hash, std::string_view text) {
 }
 
 void Empty() {
-    std::memset(cache.index, 0, sizeof cache.index);
+    for (IndexSlot& slot : cache.index) slot.place = 0;
     cache.used = 0;
 }
 
@@ -157,7 +168,9 @@ Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
     std::memcpy(PartOf<NameRef>(entry, layout.names), program.names, program.name_count * sizeof(NameRef));
     if (program.fails) std::memcpy(PartOf<FinalError>(entry, layout.final_error), &program.final_error, sizeof(FinalError));
     std::memcpy(PartOf<char>(entry, layout.text), text.data(), text.size());
-    cache.index[SlotOf(hash)] = IndexSlot{hash, static_cast<std::uint32_t>(cache.used + 1)};
+    IndexSlot& slot = cache.index[SlotOf(hash)];
+    slot.hash = hash;
+    slot.place = static_cast<std::uint32_t>(cache.used + 1);
     cache.used += layout.size;
     return entry;
 }
@@ -176,7 +189,7 @@ bool RunEntry(state::Script& script, Entry* entry, real::RealWord& value) {
 // True the second time a text of this hash is seen (since its tag was
 // last overwritten).
 bool SeenBefore(std::uint64_t hash) {
-    std::uint32_t& tag = cache.seen[SlotOf(hash)];
+    std::uint32_t& tag = cache.index[SlotOf(hash)].seen;
     if (tag == TagOf(hash)) return true;
     tag = TagOf(hash);
     return false;

@@ -19,7 +19,7 @@
 
 namespace rivevare::eval {
 
-constexpr std::size_t kProgramIndexSlots = 2048;
+constexpr std::size_t kProgramIndexSlots = 1024;
 constexpr std::size_t kProgramStoreBytes = 128 * 1024;
 
 // Evaluates text (at most 255 characters; more are never read).  Drops any

@@ -172,7 +172,9 @@ void StartRun(Runner& runner) noexcept {
     run.depth = 0;
 }
 
-bool RunStep(Runner& runner, const Step& step) noexcept {
+// In line in the loop of RunProgram, which so keeps its registers across
+// the steps.
+[[gnu::always_inline]] inline bool TakeStep(Runner& runner, const Step& step) {
     switch (step.kind) {
         case StepKind::kAdd:
         case StepKind::kSubtract:
@@ -194,6 +196,8 @@ bool RunStep(Runner& runner, const Step& step) noexcept {
     return false;
 }
 
+bool RunStep(Runner& runner, const Step& step) noexcept { return TakeStep(runner, step); }
+
 RealWord RunValue() noexcept { return Pop(); }
 
 void AbandonRun() noexcept { ReleaseArguments(run.cells); }
@@ -202,7 +206,7 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
     Runner runner{script, program, bindings};
     StartRun(runner);
     for (std::size_t i = 0; i < program.step_count; ++i) {
-        if (!RunStep(runner, program.steps[i])) {
+        if (!TakeStep(runner, program.steps[i])) {
             AbandonRun();
             return false;
         }
