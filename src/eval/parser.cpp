@@ -286,10 +286,13 @@ Operand ReadVariable(const NameRef& name, const Arguments& arguments) {
     Step read = StepAt(StepKind::kVariable, NameStart(name));
     read.name = static_cast<std::uint8_t>(program.name_count);
     read.count = static_cast<std::uint16_t>(arguments.count);
-    if (scan.runner != nullptr) scan.runner->bindings.names[program.name_count] = NameBinding{Meaning::kUnbound, nullptr};
     program.names[program.name_count++] = name;
-    Emit(read);
-    return scan.runner != nullptr ? Constant(RunValue()) : kOnStack;
+    if (scan.runner == nullptr) {
+        Emit(read);
+        return kOnStack;
+    }
+    scan.runner->bindings.names[read.name] = NameBinding{Meaning::kUnbound, nullptr};
+    return Constant(ReadAtOnce(*scan.runner, read));
 }
 
 // identifier = start { character } [ "(" arguments ]

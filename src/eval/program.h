@@ -130,8 +130,9 @@ void StartRun(Runner& runner) noexcept;
 // Runs one step; false when it raised an error, which it places at the
 // step.
 bool RunStep(Runner& runner, const Step& step) noexcept;
-// The value the steps of a run that succeeded leave.
-real::RealWord RunValue() noexcept;
+// The value of a variable step's variable, read at once without the stack;
+// or an error, placed at the step.
+real::RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept;
 // Releases the argument cells a run holds when it stops on an error.
 void AbandonRun() noexcept;
 

@@ -198,7 +198,11 @@ void StartRun(Runner& runner) noexcept {
 
 bool RunStep(Runner& runner, const Step& step) noexcept { return TakeStep(runner, step); }
 
-RealWord RunValue() noexcept { return Pop(); }
+RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept {
+    RealWord value = ReadVariable(runner.script, runner.program, runner.bindings, step);
+    if (EvalErrorPending()) PlaceEvalError(step.position, RV_INPUT_EXPRESSION);
+    return value;
+}
 
 void AbandonRun() noexcept { ReleaseArguments(run.cells); }
 
@@ -217,7 +221,7 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
         PlaceEvalError(program.final_error->position, RV_INPUT_EXPRESSION);
         return false;
     }
-    value = RunValue();
+    value = Pop();
     return true;
 }
 
