@@ -102,14 +102,10 @@ Operand Fail(std::int16_t code) {
 
 // ---- Emitting steps ----------------------------------------------------------
 
-// A step kept, or run at once; the error a step raises stops the descent.
-void Emit(const Step& step) {
-    if (scan.runner != nullptr) {
-        RunStep(*scan.runner, step);
-        return;
-    }
-    scan.program->steps[scan.program->step_count++] = step;
-}
+// A step kept.  A run that takes each step at once keeps none: it knows
+// every value, so only its cells and its variables' reads are steps, which
+// it takes where they are met.
+void Emit(const Step& step) { scan.program->steps[scan.program->step_count++] = step; }
 
 Step StepAt(StepKind kind, const char* where) {
     return Step{kind, Operands::kStack, 0, 0, 0, PositionOf(where), real::kZeroWord};
@@ -232,13 +228,16 @@ struct Arguments {
     while (!closed && more) {
         Operand value = ParseExpression();
         if (EvalErrorPending()) return;
-        Step cell = StepAt(StepKind::kCell, NameStart(name));
-        if (value.constant) {
-            cell.form = Operands::kRightConstant;
-            cell.constant = value.word;
+        if (scan.runner != nullptr) {
+            if (!TakeCellAtOnce(value.word, PositionOf(NameStart(name)))) return;
+        } else {
+            Step cell = StepAt(StepKind::kCell, NameStart(name));
+            if (value.constant) {
+                cell.form = Operands::kRightConstant;
+                cell.constant = value.word;
+            }
+            Emit(cell);
         }
-        Emit(cell);
-        if (EvalErrorPending()) return;
         ++arguments.count;
         arguments.rightmost = value;
         if (Exhausted()) break;
@@ -269,7 +268,10 @@ Operand CallBuiltin(const tokens::BuiltinEntry& builtin, const NameRef& name, co
         PlaceAt(start);
         return Constant(value);
     }
-    if (arguments.count != 0) {
+    if (arguments.count == 0) return Constant(value);
+    if (scan.runner != nullptr) {
+        ReleaseCellsAtOnce(static_cast<std::uint16_t>(arguments.count));
+    } else {
         Step release = StepAt(StepKind::kRelease, start);
         release.count = static_cast<std::uint16_t>(arguments.count);
         Emit(release);

@@ -127,12 +127,13 @@ struct Runner {
 
 // Starts a run: an empty stack, no cells, the bindings current.
 void StartRun(Runner& runner) noexcept;
-// Runs one step; false when it raised an error, which it places at the
-// step.
-bool RunStep(Runner& runner, const Step& step) noexcept;
 // The value of a variable step's variable, read at once without the stack;
 // or an error, placed at the step.
 real::RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept;
+// A cell step's work, done at once for value: false with the error placed
+// at position.  And a release step's, for count cells.
+bool TakeCellAtOnce(real::RealWord value, std::int16_t position) noexcept;
+void ReleaseCellsAtOnce(std::uint16_t count) noexcept;
 // Releases the argument cells a run holds when it stops on an error.
 void AbandonRun() noexcept;
 

@@ -40,8 +40,9 @@ std::uint64_t Load32(const char* bytes) {
 
 std::uint64_t Byte(const char* bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
 
-// Texts over 16 bytes are read 32 at a time into two hashes, whose
-// products do not wait for each other.
+// Texts over 16 bytes are read 16 at a time, each pair of words folded on
+// its own with a salt of its place and the folds summed, so that no product
+// waits for another; a last fold mixes the sum.
 std::uint64_t HashText(std::string_view text) {
     const char* bytes = text.data();
     std::size_t n = text.size();
@@ -49,16 +50,10 @@ std::uint64_t HashText(std::string_view text) {
     if (n < 4) return Fold(hash ^ (Byte(bytes, 0) << 16 | Byte(bytes, n / 2) << 8 | Byte(bytes, n - 1)), n);
     if (n <= 8) return Fold(hash ^ Load32(bytes), Load32(bytes + n - 4));
     if (n <= 16) return Fold(hash ^ Load64(bytes), Load64(bytes + n - 8));
-    std::uint64_t other = hash ^ kMixA;
-    for (std::size_t i = 0; i + 32 < n; i += 32) {
-        hash = Fold(Load64(bytes + i) ^ hash, Load64(bytes + i + 8));
-        other = Fold(Load64(bytes + i + 16) ^ other, Load64(bytes + i + 24));
-    }
-    // The last 32 bytes, or the first 16 and the last 16 of a shorter text.
-    const char* last = bytes + (n < 32 ? n - 16 : n - 32);
-    hash = Fold(Load64(n < 32 ? bytes : last) ^ hash, Load64(n < 32 ? bytes + 8 : last + 8));
-    other = Fold(Load64(bytes + n - 16) ^ other, Load64(bytes + n - 8));
-    return hash ^ other;
+    std::uint64_t salt = kMixA;
+    for (std::size_t i = 0; i + 16 < n; i += 16, salt += kMixB) hash += Fold(Load64(bytes + i) ^ salt, Load64(bytes + i + 8));
+    hash += Fold(Load64(bytes + n - 16) ^ salt, Load64(bytes + n - 8));
+    return Fold(hash, n);
 }
 
 // ---- The store of programs -----------------------------------------------------

@@ -120,7 +120,7 @@ RealWord ReadVariable(state::Script& script, const ProgramView& program, Binding
     const NameRef& name = program.names[step.name];
     NameBinding& binding = bindings.names[step.name];
     if (binding.meaning == Meaning::kUnbound) binding = BindingOf(script, name, program.text);
-    for (std::uint16_t i = 0; i < step.count; ++i) PopArgument(run.cells);
+    ReleaseCellsAtOnce(step.count);
     if (binding.meaning == Meaning::kNothing) {
         RaiseUnknownName(name, program.text);
         return real::kZeroWord;
@@ -172,8 +172,21 @@ void StartRun(Runner& runner) noexcept {
     run.depth = 0;
 }
 
-// In line in the loop of RunProgram, which so keeps its registers across
-// the steps.
+bool TakeCellAtOnce(RealWord value, std::int16_t position) noexcept {
+    if (PushArgument(run.cells, value)) return true;
+    PlaceEvalError(position, RV_INPUT_EXPRESSION);
+    return false;
+}
+
+void ReleaseCellsAtOnce(std::uint16_t count) noexcept {
+    for (std::uint16_t i = 0; i < count; ++i) PopArgument(run.cells);
+}
+
+namespace {
+
+// Runs one step; false when it raised an error, which it places at the
+// step.  In line in the loop of RunProgram, which so keeps its registers
+// across the steps.
 [[gnu::always_inline]] inline bool TakeStep(Runner& runner, const Step& step) {
     switch (step.kind) {
         case StepKind::kAdd:
@@ -182,12 +195,9 @@ void StartRun(Runner& runner) noexcept {
         case StepKind::kDivide: Push(Operate(step)); break;
         case StepKind::kNegate: Push(Negate(Pop())); break;
         case StepKind::kCell:
-            if (!PushArgument(run.cells, step.form == Operands::kStack ? Pop() : step.constant)) break;
-            return true;
+            return TakeCellAtOnce(step.form == Operands::kStack ? Pop() : step.constant, step.position);
         case StepKind::kCall: Push(Call(step)); break;
-        case StepKind::kRelease:
-            for (std::uint16_t i = 0; i < step.count; ++i) PopArgument(run.cells);
-            break;
+        case StepKind::kRelease: ReleaseCellsAtOnce(step.count); break;
         case StepKind::kVariable: Push(ReadVariable(runner.script, runner.program, runner.bindings, step)); break;
         case StepKind::kConstant: Push(step.constant); break;
     }
@@ -196,7 +206,7 @@ void StartRun(Runner& runner) noexcept {
     return false;
 }
 
-bool RunStep(Runner& runner, const Step& step) noexcept { return TakeStep(runner, step); }
+}  // namespace
 
 RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept {
     RealWord value = ReadVariable(runner.script, runner.program, runner.bindings, step);
