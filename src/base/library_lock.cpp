@@ -12,8 +12,6 @@ namespace {
 
 static_assert(std::is_trivially_destructible_v<Mutex>);
 
-constinit Mutex library_mutex;
-
 // A waiter looks at the lock less and less often, so that the thread that
 // holds it keeps its cache line and takes it again at once; between two
 // looks it pauses at most this many times (some microseconds).
@@ -69,6 +67,6 @@ void Mutex::LockContended() noexcept {
 
 void Mutex::WakeOne() noexcept { Futex(word_, FUTEX_WAKE_PRIVATE, 1); }
 
-Mutex& LibraryMutex() noexcept { return library_mutex; }
+constinit Mutex detail::library_mutex;
 
 }  // namespace rivevare::base

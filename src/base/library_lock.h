@@ -53,7 +53,11 @@ private:
     std::atomic<std::uint32_t> word_{kFree};
 };
 
-Mutex& LibraryMutex() noexcept;
+namespace detail {
+extern constinit Mutex library_mutex;
+}  // namespace detail
+// In line, so that a call takes the lock without a call to find it.
+inline Mutex& LibraryMutex() noexcept { return detail::library_mutex; }
 
 // Held by an exported call from its selection of the caller's object to its
 // return, so that calls from several threads never overlap.
