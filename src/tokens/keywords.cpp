@@ -76,7 +76,11 @@ std::int16_t AddKeyword(state::Script& script, std::string_view name, std::int16
     state.Keywords[record].Token = token;
     state.LastKeywordIndex = record;
     std::uint64_t before = script.versions.Changed(state::Table::kKeywords);
-    script.derived.keywords.Appended(state, record, before, script.versions.Of(state::Table::kKeywords));
+    std::uint64_t now = script.versions.Of(state::Table::kKeywords);
+    script.derived.keywords.Appended(state, record, before, now);
+    if (script.derived.word_classes.ExtendsFor(&state::WordClasses::Versions::keywords, before, now)) {
+        script.derived.word_classes.EnterKeyword(upper_name, token);
+    }
     return record;
 }
 

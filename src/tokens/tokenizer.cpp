@@ -12,7 +12,8 @@
 #include "state/result_buffer.h"
 #include "state/script.h"
 #include "tokens/keywords.h"
-#include "vars/variables.h"
+#include "tokens/word_classes.h"
+#include "vars/symbol_store.h"
 #include "words/scanner.h"
 
 namespace rivevare::tokens {
@@ -43,14 +44,37 @@ std::string_view QuotedContent(std::int16_t& pos, std::string_view line, char qu
     return std::string_view(buffer, length);
 }
 
-std::int16_t VariableCode(const state::ScrObjectState& state, std::int16_t found) {
-    if (found == base::kInSymbolStore) return NT_VARIABLE;
-    switch (state.Variables[found].VarType) {
-        case vars::kTypeLabel: return NT_LABEL;
-        case vars::kTypeFunction: return NT_FUNCTION;
-        case vars::kTypeProcedure: return NT_PROCEDURE;
-        default: return NT_VARIABLE;
+// The token and the variable class of a word's stored name: a word of one
+// character stands for an operator only, a longer one for a built-in name
+// or keyword; either may then be a variable.  The store is asked about a
+// name the word classes leave open only when they do not hold the whole
+// store.
+struct WordMeaning {
+    std::int16_t token;
+    std::int16_t variable_code;
+};
+
+// spelled is the word where the line holds it: its copy in the result
+// buffer was just written byte by byte, and a load of it as words would wait
+// for those stores.
+WordMeaning MeaningOf(state::Script& script, const state::TokenSettings& settings, std::string_view spelled) {
+    state::WordKey key = state::WordKey::OfWord(spelled.data(), spelled.size());
+    WordMeaning meaning{kNoToken, 0};
+    if (key.length == 1) {
+        meaning.token = settings.operator_tokens[key.head];
+        if (meaning.token != kNoToken) return meaning;
     }
+    const state::WordClasses& classes = CurrentWordClasses(script);
+    const state::WordClass* entry = classes.Find(key);
+    if (entry != nullptr) {
+        if (key.length != 1) meaning.token = entry->token;
+        meaning.variable_code = entry->variable_code;
+    }
+    if (!classes.HoldsWholeStore() && (entry == nullptr || entry->variable_source != state::VariableSource::kStore)) {
+        base::Name16 stored = base::StoredName(spelled);
+        if (vars::FindStored(script.state->Symbols, base::View(stored)) != nullptr) meaning.variable_code = NT_VARIABLE;
+    }
+    return meaning;
 }
 
 }  // namespace
@@ -74,9 +98,8 @@ void NextToken(state::Script& script, std::int16_t& pos, std::string_view line, 
         code = NT_PAST_EOF;
         return;
     }
-    base::Name16 name = base::StoredName(word);
-    std::int16_t token = name.length == 1 ? settings.operator_tokens[static_cast<unsigned char>(name.chars[0])]
-                                          : LookupKeywordName(script, base::View(name));
+    WordMeaning meaning = MeaningOf(script, settings, line.substr(static_cast<std::size_t>(pos) - word.size(), word.size()));
+    std::int16_t token = meaning.token;
     if (token == kDoubleQuoteToken || token == kApostropheToken) {
         code = NT_STRING;
         word = QuotedContent(pos, line, state.Operators.chars[token - 1]);
@@ -86,8 +109,8 @@ void NextToken(state::Script& script, std::int16_t& pos, std::string_view line, 
         // A keyword file may give a keyword a negative token: the word then
         // classifies as that code.
         code = token;
-    } else if (std::int16_t found = vars::FindStoredVariable(script, base::View(name)); found != -1) {
-        code = VariableCode(state, found);
+    } else if (meaning.variable_code != 0) {
+        code = meaning.variable_code;
     } else if (IsNumberWord(word)) {
         code = NT_NUMBER;
     } else {
