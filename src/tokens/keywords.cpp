@@ -84,11 +84,6 @@ std::int16_t AddKeyword(state::Script& script, std::string_view name, std::int16
     return record;
 }
 
-std::int16_t KeywordCount(const state::ScrObjectState& state) noexcept {
-    int last = state.LastKeywordIndex;
-    return static_cast<std::int16_t>(std::clamp(last + 1, 0, base::kMaxKeywords));
-}
-
 std::string_view KeywordAt(const state::ScrObjectState& state, std::int16_t n) noexcept {
     if (n < 1 || n > KeywordCount(state)) return {};
     return base::View(state.Keywords[n - 1].Name);

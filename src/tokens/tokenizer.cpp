@@ -28,20 +28,17 @@ bool IsNumberWord(std::string_view word) {
 }
 
 // The content of a quoted string whose opening quote ends just before pos,
-// up to the closing quote; pos moves past that quote, or becomes -1 at the
-// end of the line.  A string left open runs to the end of the line.
+// up to the closing quote, where the line holds it; pos moves past that
+// quote, or becomes -1 at the end of the line.  A string left open runs to
+// the end of the line.
 std::string_view QuotedContent(std::int16_t& pos, std::string_view line, char quote) {
-    char* buffer = state::ResultBuffer();
     std::size_t start = static_cast<std::size_t>(pos);
     std::size_t end = line.find(quote, start);
     bool closed = end != std::string_view::npos;
     if (!closed) end = line.size();
-    std::size_t length = end - start;
-    if (length != 0) std::memcpy(buffer, line.data() + start, length);
-    buffer[length] = '\0';
     std::size_t after = closed ? end + 1 : end;
     pos = after >= line.size() ? std::int16_t{-1} : static_cast<std::int16_t>(after);
-    return std::string_view(buffer, length);
+    return line.substr(start, end - start);
 }
 
 // The token and the variable class of a word's stored name: a word of one
@@ -54,11 +51,8 @@ struct WordMeaning {
     std::int16_t variable_code;
 };
 
-// spelled is the word where the line holds it: its copy in the result
-// buffer was just written byte by byte, and a load of it as words would wait
-// for those stores.
-WordMeaning MeaningOf(state::Script& script, const state::TokenSettings& settings, std::string_view spelled) {
-    state::WordKey key = state::WordKey::OfWord(spelled.data(), spelled.size());
+WordMeaning MeaningOf(state::Script& script, const state::TokenSettings& settings, std::string_view word) {
+    state::WordKey key = state::WordKey::OfWord(word.data(), word.size());
     WordMeaning meaning{kNoToken, 0};
     if (key.length == 1) {
         meaning.token = settings.operator_tokens[key.head];
@@ -71,7 +65,7 @@ WordMeaning MeaningOf(state::Script& script, const state::TokenSettings& setting
         meaning.variable_code = entry->variable_code;
     }
     if (!classes.HoldsWholeStore() && (entry == nullptr || entry->variable_source != state::VariableSource::kStore)) {
-        base::Name16 stored = base::StoredName(spelled);
+        base::Name16 stored = base::StoredName(word);
         if (vars::FindStored(script.state->Symbols, base::View(stored)) != nullptr) meaning.variable_code = NT_VARIABLE;
     }
     return meaning;
@@ -93,12 +87,14 @@ void NextToken(state::Script& script, std::int16_t& pos, std::string_view line, 
     }
     const state::TokenSettings& settings = CurrentTokenSettings(script);
     std::string_view delimiters(state.Delimiters, settings.delimiter_length);
-    std::string_view word = words::ScanWord(script, pos, line, delimiters, true);
+    // The word is read where the line holds it; text is written only once
+    // everything is read, so a line that overlaps it is read as it was.
+    std::string_view word = words::FindWord(script, pos, line, delimiters, true);
     if (pos == -1) {
         code = NT_PAST_EOF;
         return;
     }
-    WordMeaning meaning = MeaningOf(script, settings, line.substr(static_cast<std::size_t>(pos) - word.size(), word.size()));
+    WordMeaning meaning = MeaningOf(script, settings, word);
     std::int16_t token = meaning.token;
     if (token == kDoubleQuoteToken || token == kApostropheToken) {
         code = NT_STRING;

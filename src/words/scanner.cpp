@@ -109,16 +109,17 @@ std::string_view BoundedLine(const char* line) noexcept {
     return std::string_view(line, strnlen(line, base::kMaxLineLength + 1));
 }
 
-std::string_view ScanWord(state::Script& script, std::int16_t& pos, std::string_view line, std::string_view delimiters,
-                          bool token_mode) noexcept {
-    char* buffer = state::ResultBuffer();
-    if (buffer == nullptr) return NoWord(pos);
-    buffer[0] = '\0';
-    if (pos < 0 || static_cast<std::size_t>(pos) >= line.size() || delimiters.empty() ||
-        line.size() > base::kMaxLineLength) {
+namespace {
+
+// The scan of ScanWord with the sets of its delimiters, which copies the
+// word into out as it reads it when out is not nullptr (words are short, and
+// a call to copy them would cost more than the loop); the view designates
+// the word where line holds it.
+inline std::string_view ScanIn(const state::ScanSets& sets, std::int16_t& pos, std::string_view line,
+                               char* out) noexcept {
+    if (pos < 0 || static_cast<std::size_t>(pos) >= line.size() || line.size() > base::kMaxLineLength) {
         return NoWord(pos);
     }
-    const state::ScanSets& sets = SetsFor(script, delimiters, token_mode);
 
     std::size_t end = line.size();
     std::size_t i = static_cast<std::size_t>(pos);
@@ -130,19 +131,46 @@ std::string_view ScanWord(state::Script& script, std::int16_t& pos, std::string_
     std::size_t start = i;
     if (sets.Is(line[start], state::ScanSets::kDelimiter)) return NoWord(pos);
     bool lone_break = sets.Is(line[start], state::ScanSets::kBreak);
-    buffer[0] = line[start];
     ++i;
-    if (!lone_break) {
-        // Copied as it is read: words are short, and a call to copy them
-        // would cost more than the loop.
-        char* out = buffer + 1;
-        while (i < end && !sets.Is(line[i], state::ScanSets::kStop)) *out++ = line[i++];
+    if (out != nullptr) {
+        *out++ = line[start];
+        if (!lone_break) {
+            while (i < end && !sets.Is(line[i], state::ScanSets::kStop)) *out++ = line[i++];
+        }
+        *out = '\0';
+    } else if (!lone_break) {
+        while (i < end && !sets.Is(line[i], state::ScanSets::kStop)) ++i;
     }
-
-    std::size_t length = i - start;
-    buffer[length] = '\0';
     pos = static_cast<std::int16_t>(i);
-    return std::string_view(buffer, length);
+    return line.substr(start, i - start);
+}
+
+inline std::string_view Scan(state::Script& script, std::int16_t& pos, std::string_view line,
+                             std::string_view delimiters, bool token_mode, char* out) noexcept {
+    if (delimiters.empty()) return NoWord(pos);
+    return ScanIn(SetsFor(script, delimiters, token_mode), pos, line, out);
+}
+
+}  // namespace
+
+std::string_view FindWordIn(const state::ScanSets& sets, std::int16_t& pos, std::string_view line) noexcept {
+    if (state::ResultBuffer() == nullptr) return NoWord(pos);
+    return ScanIn(sets, pos, line, nullptr);
+}
+
+std::string_view ScanWord(state::Script& script, std::int16_t& pos, std::string_view line, std::string_view delimiters,
+                          bool token_mode) noexcept {
+    char* buffer = state::ResultBuffer();
+    if (buffer == nullptr) return NoWord(pos);
+    buffer[0] = '\0';
+    std::string_view word = Scan(script, pos, line, delimiters, token_mode, buffer);
+    return std::string_view(buffer, word.size());
+}
+
+std::string_view FindWord(state::Script& script, std::int16_t& pos, std::string_view line,
+                          std::string_view delimiters, bool token_mode) noexcept {
+    if (state::ResultBuffer() == nullptr) return NoWord(pos);
+    return Scan(script, pos, line, delimiters, token_mode, nullptr);
 }
 
 }  // namespace rivevare::words

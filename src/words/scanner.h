@@ -39,4 +39,13 @@ std::string_view BoundedLine(const char* line) noexcept;
 std::string_view ScanWord(state::Script& script, std::int16_t& pos, std::string_view line, std::string_view delimiters,
                           bool token_mode) noexcept;
 
+// ScanWord without the copy: the word as a view into line.  The cases of no
+// word are ScanWord's, a missing result buffer included.
+std::string_view FindWord(state::Script& script, std::int16_t& pos, std::string_view line,
+                          std::string_view delimiters, bool token_mode) noexcept;
+
+// FindWord with the sets that ScanSetsFor gave for its delimiters (not
+// empty) and mode, for a caller that scans one line many times.
+std::string_view FindWordIn(const state::ScanSets& sets, std::int16_t& pos, std::string_view line) noexcept;
+
 }  // namespace rivevare::words
