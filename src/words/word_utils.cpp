@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "base/char_set.h"
 #include "base/limits.h"
@@ -12,10 +13,11 @@ namespace rivevare::words {
 namespace {
 
 // Writes text and its NUL when both fit in dest; false, with nothing
-// written, otherwise.
+// written, otherwise.  text may lie in the host's line, which may overlap
+// dest.
 bool CopyOut(std::span<char> dest, std::string_view text) noexcept {
     if (text.size() >= dest.size()) return false;
-    if (!text.empty()) std::memcpy(dest.data(), text.data(), text.size());
+    if (!text.empty()) std::memmove(dest.data(), text.data(), text.size());
     dest[text.size()] = '\0';
     return true;
 }
@@ -52,16 +54,16 @@ public:
     void Take(char c) noexcept {
         if (state_ == State::kDone) return;
         if (state_ == State::kInWord) {
-            if (!sets_.stop.Contains(c)) return;
+            if (!sets_.Is(c, state::ScanSets::kStop)) return;
             state_ = State::kBetween;  // the next scan starts on c
         }
-        if (sets_.skip.Contains(c)) return;
-        if (sets_.delimiters.Contains(c)) {
+        if (sets_.Is(c, state::ScanSets::kSkip)) return;
+        if (sets_.Is(c, state::ScanSets::kDelimiter)) {
             state_ = State::kDone;  // a delimiter and break character: the scans end here
             return;
         }
         ++count_;
-        state_ = sets_.breaks.Contains(c) ? State::kBetween : State::kInWord;
+        state_ = sets_.Is(c, state::ScanSets::kBreak) ? State::kBetween : State::kInWord;
     }
 
     std::int16_t Count() const noexcept { return count_; }
@@ -74,14 +76,54 @@ private:
     std::int16_t count_ = 0;
 };
 
+// CountWords with the sets of its delimiters, except that it may stop once
+// it has counted enough words: when the count reaches enough and the
+// unpacked line, and so the packed one, is short enough to count at all.
+std::int16_t CountWordsIn(const state::ScanSets& sets, std::string_view line, int enough) noexcept {
+    WordCounter counter(sets);
+    bool may_stop = line.size() <= base::kMaxLineLength;
+    if (!Packs(line)) {
+        if (!may_stop) return 0;
+        for (char c : line) {
+            counter.Take(c);
+            if (counter.Count() >= enough) break;
+        }
+        return counter.Count();
+    }
+    std::size_t packed_length = 0;
+    bool fits = ForEachPackedChar(line, [&](char c) {
+        if (++packed_length > base::kMaxLineLength) return false;
+        counter.Take(c);
+        return !(may_stop && counter.Count() >= enough);
+    });
+    return fits || (may_stop && counter.Count() >= enough) ? counter.Count() : 0;
+}
+
+// The sets of the word utilities' scans with these delimiters (not empty).
+const state::ScanSets& WordModeSets(state::Script& script, std::string_view delimiters) noexcept {
+    return ScanSetsFor(script, delimiters, false);
+}
+
 // Scans index words from the start of line: the last word found, with pos
 // after it (-1 when the words ran out first).
-std::string_view ScanToWord(state::Script& script, std::int16_t index, std::string_view line,
-                            std::string_view delimiters, std::int16_t& pos) noexcept {
+std::string_view ScanToWord(const state::ScanSets& sets, std::int16_t index, std::string_view line,
+                            std::int16_t& pos) noexcept {
     pos = 0;
     std::string_view word;
-    for (std::int16_t n = 0; n < index && pos != -1; ++n) word = ScanWord(script, pos, line, delimiters, false);
+    for (std::int16_t n = 0; n < index && pos != -1; ++n) word = FindWordIn(sets, pos, line);
     return word;
+}
+
+// Whether word number index is counted on the packed line: index from 1 to
+// CountWords.  word is then the last word of index scans of the unpacked
+// line, with pos after it.  The sets are built once for all the scans.
+bool ScanToNumberedWord(state::Script& script, std::int16_t index, std::string_view line,
+                        std::string_view delimiters, std::string_view& word, std::int16_t& pos) noexcept {
+    if (index < 1 || delimiters.empty()) return false;
+    const state::ScanSets& sets = WordModeSets(script, delimiters);
+    if (CountWordsIn(sets, line, index) < index) return false;
+    word = ScanToWord(sets, index, line, pos);
+    return true;
 }
 
 }  // namespace
@@ -132,38 +174,26 @@ std::int16_t ParseUntil(std::int16_t& pos, std::string_view line, std::string_vi
 
 std::int16_t CountWords(state::Script& script, std::string_view line, std::string_view delimiters) noexcept {
     if (delimiters.empty()) return 0;
-    WordCounter counter(ScanSetsFor(script, delimiters, false));
-    if (!Packs(line)) {
-        if (line.size() > base::kMaxLineLength) return 0;
-        for (char c : line) counter.Take(c);
-        return counter.Count();
-    }
-    std::size_t packed_length = 0;
-    bool fits = ForEachPackedChar(line, [&](char c) {
-        if (++packed_length > base::kMaxLineLength) return false;
-        counter.Take(c);
-        return true;
-    });
-    return fits ? counter.Count() : 0;
+    return CountWordsIn(WordModeSets(script, delimiters), line, std::numeric_limits<int>::max());
 }
 
 std::int16_t WordAt(state::Script& script, std::int16_t index, std::string_view line, std::string_view delimiters,
                     std::span<char> dest) noexcept {
-    if (index < 1 || CountWords(script, line, delimiters) < index) {
+    std::string_view word;
+    std::int16_t pos;
+    if (!ScanToNumberedWord(script, index, line, delimiters, word, pos)) {
         WriteEmpty(dest);
         return -1;
     }
-    std::int16_t pos;
-    std::string_view word = ScanToWord(script, index, line, delimiters, pos);
     if (!CopyOut(dest, word)) return -1;
     return static_cast<std::int16_t>(word.size());
 }
 
 std::int16_t LocateWord(state::Script& script, std::int16_t index, std::string_view line,
                         std::string_view delimiters) noexcept {
-    if (index < 1 || CountWords(script, line, delimiters) < index) return -1;
+    std::string_view word;
     std::int16_t pos;
-    std::string_view word = ScanToWord(script, index, line, delimiters, pos);
+    if (!ScanToNumberedWord(script, index, line, delimiters, word, pos)) return -1;
     if (pos == -1) return 0;
     return static_cast<std::int16_t>(pos - static_cast<int>(word.size()) + 1);
 }
