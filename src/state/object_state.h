@@ -27,7 +27,7 @@ struct ScrObjectState {
     std::int16_t LastVarIndex;         // -1: empty
     std::uint8_t AlphaMode;            // 1: letters end a word in progress
     SymbolStore Symbols;         // integer and real variables
-    std::uint8_t Reserved[238];
+    std::uint8_t Reserved[229];
 };
 #pragma pack(pop)
 
@@ -40,6 +40,9 @@ static_assert(offsetof(ScrObjectState, LastKeywordIndex) == 42177);
 static_assert(offsetof(ScrObjectState, LastVarIndex) == 42179);
 static_assert(offsetof(ScrObjectState, AlphaMode) == 42181);
 static_assert(offsetof(ScrObjectState, Symbols) == 42182);
+// The store's first links lie on multiples of 8 in a block that is aligned
+// as malloc aligns, where a leak checker looks for pointers.
+static_assert((offsetof(ScrObjectState, Symbols) + offsetof(SymbolStore, Head)) % 8 == 0);
 
 // The characters with the codes 1 to 32, ascending.
 extern const char kDefaultDelimiters[33];

@@ -32,14 +32,19 @@ constexpr std::int16_t kErrorWrongType = -3;
 
 
 #pragma pack(push, 1)
+// The links stand at offsets that are multiples of 8, so that a leak checker
+// scanning a node for aligned pointers finds its value block and the node
+// after it.
 struct SymbolNode {
     SymbolNode* Prev;
     base::Name16 Name;  // upper case
     std::uint8_t Kind;
     std::uint8_t ValueType;
+    std::uint8_t AlignValue[5];
     std::uint8_t* Value;
     std::uint16_t ValueSize;
     std::uint16_t Flags;
+    std::uint8_t AlignNext[4];
     SymbolNode* Next;
 };
 
@@ -58,13 +63,15 @@ struct SymbolStore {
 };
 #pragma pack(pop)
 
-static_assert(sizeof(SymbolNode) == 47);
+static_assert(sizeof(SymbolNode) == 56);
 static_assert(offsetof(SymbolNode, Name) == 8);
-static_assert(offsetof(SymbolNode, Value) == 27);
-static_assert(offsetof(SymbolNode, Next) == 39);
-static_assert(sizeof(SymbolStore) == 89);
+static_assert(offsetof(SymbolNode, Value) == 32);
+static_assert(offsetof(SymbolNode, Next) == 48);
+static_assert(sizeof(SymbolStore) == 98);
+static_assert(offsetof(SymbolStore, Head) == 2);
 static_assert(offsetof(SymbolStore, FoundCopy) == 18);
-static_assert(offsetof(SymbolStore, ByteCount) == 77);
+static_assert(offsetof(SymbolStore, ByteCount) == 86);
+static_assert(offsetof(SymbolStore, Index) == 90);
 
 // The value block of an integer: four bytes, little-endian.
 struct IntegerBlock {
