@@ -7,15 +7,17 @@
 namespace rivevare::base {
 
 // A lock for calls that each hold it a short while.  A free lock is taken
-// with one atomic step.  A waiter spins, looking at the lock less and less
-// often, and after a while sleeps on a futex until an unlock wakes it.  The
-// lock is not fair: a thread that releases it and calls again at once
-// mostly takes it again before a waiter looks, which spares threads handing
-// the lock, and the data that every call touches, from core to core on
-// every call.  Every waiter still gets the lock when the holder pauses
-// between calls.  Constant-initialised and trivially destroyed, so usable
-// during start-up, after static destruction and in the child of a fork
-// (once unlocked).
+// with one atomic step.  A waiter spins a little, looking at the lock less
+// and less often, then sleeps on a futex, waking by itself now and then to
+// look again; an unlock wakes a sleeper at once unless it woke one a moment
+// ago.  The lock is not fair: a thread that releases it and calls again at
+// once mostly takes it again, which spares threads handing the lock, and the
+// data that every call touches, from core to core on every call, and the
+// sleepers leave its cache line alone while they sleep.  Every waiter still
+// gets the lock: when the holder pauses between calls, and at the latest
+// when one of its looks finds it free.  Constant-initialised and trivially
+// destroyed, so usable during start-up, after static destruction and in the
+// child of a fork (once unlocked).
 class Mutex {
 public:
     constexpr Mutex() noexcept = default;
@@ -45,12 +47,12 @@ private:
     static constexpr std::uint32_t kLocked = 1;
     static constexpr std::uint32_t kLockedWithSleepers = 2;
 
-    // Spins for a while to take the lock as taken; false when it stayed held.
-    bool SpinFor(std::uint32_t taken) noexcept;
     void LockContended() noexcept;
     void WakeOne() noexcept;
 
     std::atomic<std::uint32_t> word_{kFree};
+    // When an unlock last woke a sleeper, in nanoseconds of the steady clock.
+    std::atomic<std::int64_t> last_wake_{0};
 };
 
 namespace detail {
