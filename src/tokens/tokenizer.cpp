@@ -89,7 +89,7 @@ void NextToken(state::Script& script, std::int16_t& pos, std::string_view line, 
     std::string_view delimiters(state.Delimiters, settings.delimiter_length);
     // The word is read where the line holds it; text is written only once
     // everything is read, so a line that overlaps it is read as it was.
-    std::string_view word = words::FindWord(script, pos, line, delimiters, true);
+    std::string_view word = words::FindTokenWord(script, pos, line, delimiters);
     if (pos == -1) {
         code = NT_PAST_EOF;
         return;
