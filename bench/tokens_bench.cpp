@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/library_lock.h"
 #include "rivevare/rivevare.h"
 #include "support/basic_script.h"
 #include "support/median_reporter.h"
@@ -96,6 +97,20 @@ void BM_ClassTableSplitScript(benchmark::State& state) {
 }
 BENCHMARK(BM_ClassTableSplitScript);
 
+// The library lock taken and released once per token of the script: what
+// every call costs before it does anything, the floor under NEXTTOKEN.
+void BM_LockAloneScript(benchmark::State& state) {
+    std::int64_t tokens = ScriptTokens();
+    for (auto _ : state) {
+        for (std::int64_t i = 0; i < tokens; ++i) {
+            rivevare::base::LibraryLock lock;
+            benchmark::ClobberMemory();
+        }
+    }
+    ReportScript(state);
+}
+BENCHMARK(BM_LockAloneScript);
+
 // One token that is an integer variable, with n variables in the store.
 void BM_NextTokenVariable(benchmark::State& state) {
     DefineLanguage(static_cast<int>(state.range(0)));
@@ -130,12 +145,16 @@ int main(int argc, char** argv) {
     if (!rivevare::bench::RunInterleaved(argc, argv, 9, 0.1, reporter)) return 1;
     double tokenizer = reporter.Ns("BM_NextTokenScript");
     double split = reporter.Ns("BM_ClassTableSplitScript");
+    double lock = reporter.Ns("BM_LockAloneScript");
     if (tokenizer > 0 && split > 0) {
         double tokens = static_cast<double>(ScriptTokens());
         std::printf("\nper token of the script (%.0f tokens): NEXTTOKEN %.2f ns, class-table split %.2f ns; "
                     "NEXTTOKEN / split %.1fx (at most %.0fx: %s)\n",
                     tokens, tokenizer / tokens, split / tokens, tokenizer / split, kTokenAim,
                     tokenizer / split <= kTokenAim ? "yes" : "no");
+        std::printf("the library lock alone %.2f ns per token (%.1fx the split); NEXTTOKEN less the lock %.2f ns "
+                    "(%.1fx the split)\n",
+                    lock / tokens, lock / split, (tokenizer - lock) / tokens, (tokenizer - lock) / split);
     }
     benchmark::Shutdown();
     return 0;

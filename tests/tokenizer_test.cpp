@@ -1,11 +1,19 @@
 // The tokenizer through the C interface: lines as tables of tokens with
-// their codes and positions.
+// their codes and positions, and the classification of words against plain
+// scans of the tables.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "base/ansi.h"
+#include "base/names.h"
+#include "base/short_text.h"
+#include "objects/script_database.h"
 #include "rivevare/rivevare.h"
+#include "state/object_state.h"
+#include "state/word_classes.h"
+#include "support/keyword_scan.h"
 #include "support/task_thread.h"
 
 namespace rivevare {
@@ -200,6 +208,112 @@ TEST(TokenizerTasksTest, AlphaModeActsOnTheLoadedObject) {
     first.Run([] { SETALPHAMODE(-1); });  // the second task's object is loaded
     second.Run([] { EXPECT_EQ(Tokens("AB")[0].text, "A"); });
     first.Run([] { EXPECT_EQ(Tokens("AB")[0].text, "AB"); });
+}
+
+// A word's key, read as words and upper-cased eight characters at a time,
+// is the key of its stored name: every character at every place of words of
+// every length around 8 and 16.
+TEST(TokenizerClassesTest, AWordsKeyIsItsStoredNamesKey) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t place = 0; place < length; ++place) {
+            for (int code = 1; code < 256; ++code) {
+                std::string word(length, 'q');
+                word[place] = static_cast<char>(code);
+                base::Name16 stored = base::StoredName(word);
+                state::WordKey expected = state::WordKey::Of(base::View(stored));
+                state::WordKey key = state::WordKey::OfWord(word.data(), word.size());
+                ASSERT_TRUE(key.head == expected.head && key.tail == expected.tail && key.length == expected.length)
+                    << "length " << length << " place " << place << " code " << code;
+            }
+        }
+    }
+}
+
+// The class of a word that NEXTTOKEN gives, found by plain scans of the
+// tables in their order of precedence: the keyword lookup (operators for one
+// character, built-in names, the first record), then the symbol store, then
+// the first table entry, then the number test.
+int16_t ScanClassOf(std::string_view word) {
+    std::string upper;
+    for (char c : word.substr(0, 16)) upper += base::AnsiUpper(c);
+    int16_t token = rivevare::testing::ScanKeywordName(upper);
+    if (token == 5 || token == 6) return NT_STRING;
+    if (token >= 32 && token <= 40) return NT_BUILTIN;
+    if (token != -1) return token;
+    const state::ScrObjectState& state = objects::LoadedState();
+    for (const state::SymbolNode* node = state.Symbols.Head; node != nullptr; node = node->Next) {
+        if (base::View(node->Name) == upper) return NT_VARIABLE;
+    }
+    for (int i = 0; i <= state.LastVarIndex; ++i) {
+        if (base::View(state.Variables[i].Name) != upper) continue;
+        switch (state.Variables[i].VarType) {
+            case 4: return NT_PROCEDURE;
+            case 5: return NT_FUNCTION;
+            case 6: return NT_LABEL;
+            default: return NT_VARIABLE;
+        }
+    }
+    bool number = word.find_first_not_of("0123456789.") == std::string_view::npos;
+    return number ? NT_NUMBER : NT_NOT_A_TOKEN;
+}
+
+// Random keyword records, built-in names, variables of every type in table
+// and store, names that collide across them, and a store larger than the
+// word classes hold: the one-probe classification agrees with the scans
+// after every kind of change, appends in place and rebuilds alike.
+TEST(TokenizerClassesTest, EveryWordClassifiesAsThePlainScansSay) {
+    rivevare::testing::RandomKeywords random(20261224);
+    constexpr int16_t kTokens[] = {-1, -5, 0, 5, 6, 7, 32, 40, 99, 100, 300};
+    auto name = [&] {
+        static constexpr std::string_view kChars = "ABab_1.\xE9";
+        std::string text = random.Below(8) == 0 ? "SIN" : "";
+        for (int i = 0, n = 1 + random.Below(random.Below(6) == 0 ? 20 : 3); i < n; ++i) {
+            text += kChars[static_cast<std::size_t>(random.Below(static_cast<int>(kChars.size())))];
+        }
+        return text;
+    };
+    auto probe = [&](int round) {
+        const state::ScrObjectState& state = objects::LoadedState();
+        for (int i = 0; i < 300; ++i) {
+            std::string word = name();
+            if (random.Below(3) == 0 && state.LastKeywordIndex >= 0) {
+                word = std::string(rivevare::testing::RecordName(state.Keywords[random.Below(state.LastKeywordIndex + 1)]));
+            } else if (random.Below(3) == 0) {
+                word = "v" + std::to_string(random.Below(800));
+            }
+            if (word.empty() || word.find_first_of("+\"';:[]{}()!@#$%^&=<>,*/- ") != std::string::npos ||
+                word.find('\0') != std::string::npos || word.find_first_of("\x01\x02\x03\x04\x05\x06\x07\x08\t") != std::string::npos) {
+                continue;
+            }
+            std::vector<Token> tokens = Tokens(word);
+            ASSERT_EQ(tokens[0].code, ScanClassOf(word)) << "round " << round << " word '" << word << "'";
+        }
+    };
+    for (int round = 0; round < 60; ++round) {
+        ASSERT_EQ(CREATESCROBJECT(), 0);
+        int count = 1 + random.Below(base::kMaxKeywords);
+        state::ScrObjectState& state = objects::LoadedState();
+        for (int i = 0; i < count; ++i) {
+            state.Keywords[i] = random.Record();
+            if (random.Below(2) == 0) state.Keywords[i].Token = kTokens[random.Below(std::size(kTokens))];
+        }
+        state.LastKeywordIndex = static_cast<int16_t>(count - 1);
+        objects::LoadedScript().versions.Changed(state::Table::kKeywords);
+        probe(round);
+        int store_names = random.Below(4) == 0 ? 700 : 30;
+        for (int i = 0; i < store_names + 100; ++i) {
+            int16_t type = static_cast<int16_t>(random.Below(7));
+            bool in_store = type == 2 || type == 3;
+            std::string variable = in_store && i < store_names ? "V" + std::to_string(i) : name();
+            ADDVARIABLE(variable.c_str(), type, in_store ? "1" : "");
+            if (random.Below(2) == 0) ADDKEYWORD(name().c_str(), kTokens[random.Below(std::size(kTokens))]);
+            if (i % 50 == 0) probe(round);
+        }
+        probe(round);
+        if (random.Below(3) == 0) ZAPVARIABLES();
+        if (random.Below(3) == 0) ZAPKEYWORDS(), ADDKEYWORD("KEEP", 100);
+        probe(round);
+    }
 }
 
 }  // namespace

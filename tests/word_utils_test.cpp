@@ -354,6 +354,9 @@ TEST(GetWordAtTest, WordsAndWhereTheyBegin) {
         {"counted but not found", "a\tb c", " ", 3, 16, 0, "", 0},
         {"counted but not found, size 0", "a\tb c", " ", 3, 0, -1, nullptr, 0},
         {"long line packed short", std::string(40000, '\t') + " a", " ", 1, 16, 0, "", 0},
+        // Word 1 is there at once, but the line is too long to count.
+        {"too long, no blank", std::string(32768, 'x'), " ", 1, 16, -1, "", -1},
+        {"too long when packed", "a " + std::string(32767, 'x'), " ", 1, 16, -1, "", -1},
     };
     for (const WordAtCase& c : cases) {
         Dest dest(c.size);
@@ -364,6 +367,13 @@ TEST(GetWordAtTest, WordsAndWhereTheyBegin) {
     }
     EXPECT_EQ(GETWORDAT(1, "abc", " ", nullptr, 16), -1);
     EXPECT_EQ(LOCATEWORD(1, nullptr, " "), -1);
+}
+
+TEST(GetWordAtTest, LineAndDestMayBeTheSameBuffer) {
+    char buffer[] = "alpha beta";
+    char* pointer = buffer;
+    EXPECT_EQ(GETWORDAT(2, buffer, " ", &pointer, sizeof buffer), 4);
+    EXPECT_STREQ(buffer, "beta");
 }
 
 TEST(PackSpacesTest, Cases) {

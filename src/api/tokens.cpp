@@ -10,7 +10,8 @@ using namespace rivevare::api;
 
 namespace {
 
-void NextTokenFrom(state::Script& script, ShortText* result, int16_t& pos, const char* line, int16_t* code) {
+// In line in both doors, which are all a host's loop calls.
+[[gnu::always_inline]] inline void NextTokenFrom(state::Script& script, ShortText* result, int16_t& pos, const char* line, int16_t* code) {
     ShortText unwanted;
     int16_t token_code;
     tokens::NextToken(script, pos, words::BoundedLine(line), result != nullptr ? *result : unwanted, token_code);

@@ -13,8 +13,6 @@ namespace {
 
 static_assert(std::is_trivially_destructible_v<Mutex>);
 
-constinit Mutex library_mutex;
-
 // A waiter first looks at the lock with pauses that double up to this many
 // (some hundred nanoseconds in all), for the holder of a short call to be
 // done; then it sleeps.
@@ -76,6 +74,6 @@ void Mutex::WakeOne() noexcept {
     FutexWakeOne(word_);
 }
 
-Mutex& LibraryMutex() noexcept { return library_mutex; }
+constinit Mutex detail::library_mutex;
 
 }  // namespace rivevare::base

@@ -55,7 +55,11 @@ private:
     std::atomic<std::int64_t> last_wake_{0};
 };
 
-Mutex& LibraryMutex() noexcept;
+namespace detail {
+extern constinit Mutex library_mutex;
+}  // namespace detail
+// In line, so that a call takes the lock without a call to find it.
+inline Mutex& LibraryMutex() noexcept { return detail::library_mutex; }
 
 // Held by an exported call from its selection of the caller's object to its
 // return, so that calls from several threads never overlap.

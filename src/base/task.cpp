@@ -61,10 +61,11 @@ __attribute__((destructor)) void DeleteHandleKey() {
     if (handle_key_made) pthread_key_delete(handle_key);
 }
 
-// A plain thread-local read on every call after the first.
-thread_local uint16_t thread_handle = 0;
+}  // namespace
 
-[[gnu::noinline]] uint16_t FirstCallOfThread() {
+thread_local constinit uint16_t detail::thread_handle = 0;
+
+uint16_t detail::FirstCallOfThread() noexcept {
     uint16_t handle = registry.Acquire();
     if (handle == 0) return 0;
     pthread_once(&handle_key_once, MakeHandleKey);
@@ -73,17 +74,11 @@ thread_local uint16_t thread_handle = 0;
     return handle;
 }
 
-}  // namespace
-
-uint16_t CurrentTask() noexcept {
-    return thread_handle != 0 ? thread_handle : FirstCallOfThread();
-}
-
 std::mutex& TaskRegistryMutex() noexcept { return registry.mutex; }
 
 void RestartTasksInForkChild() noexcept {
     registry.in_use.reset();
-    thread_handle = 0;
+    detail::thread_handle = 0;
     // Nothing to give back when the thread ends, until it takes a handle.
     if (handle_key_made) pthread_setspecific(handle_key, nullptr);
 }

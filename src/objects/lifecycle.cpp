@@ -23,11 +23,17 @@ struct Lifecycle {
 };
 constinit Lifecycle life{Phase::kNotStarted, 0};
 
+void SetPhase(Phase phase) {
+    life.phase = phase;
+    detail::start_pending = phase == Phase::kNotStarted;
+}
+
 }  // namespace
 
-void EnsureStarted() noexcept {
-    if (life.phase != Phase::kNotStarted) return;
-    life.phase = Phase::kServing;
+constinit bool detail::start_pending = true;
+
+void detail::StartUp() noexcept {
+    SetPhase(Phase::kServing);
     // After a WEP the detached state holds what the last object destroyed
     // left in it (its store already released): start-up clears it all.
     ResetDetachedState();
@@ -39,7 +45,7 @@ void EnsureStarted() noexcept {
 
 void Unload() noexcept {
     if (life.phase != Phase::kServing) return;
-    life.phase = Phase::kNotStarted;
+    SetPhase(Phase::kNotStarted);
     DestroyAllObjects();
     if (life.result_memory != 0) {
         base::GlobalUnlock(life.result_memory);
@@ -61,7 +67,7 @@ __attribute__((constructor)) void OnLoad() {
 __attribute__((destructor)) void OnUnload() {
     base::LibraryLock lock;
     Unload();
-    life.phase = Phase::kUnloaded;
+    SetPhase(Phase::kUnloaded);
 }
 
 }  // namespace

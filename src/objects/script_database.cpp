@@ -37,11 +37,13 @@ void MakeCurrent(int index) {
     db.slots[index].Loaded = 1;
     db.current = static_cast<std::int16_t>(index);
     detail::loaded_script = &db.scripts[index];
+    detail::loaded_task = db.slots[index].Task;
 }
 
 }  // namespace
 
 constinit state::Script* detail::loaded_script = &detached;
+constinit std::uint32_t detail::loaded_task = detail::kNoTask;
 
 std::int16_t CurrentSlot() noexcept { return db.current; }
 
@@ -75,15 +77,6 @@ bool SelectObjectOfTask(std::uint16_t task) noexcept {
     if (index == -1) return false;
     if (index != db.current) MakeCurrent(index);
     return true;
-}
-
-bool SelectCallerObject() noexcept {
-    std::uint16_t caller = base::CurrentTask();
-    if (db.current >= 0) {
-        const ScrObjectSlot& slot = db.slots[db.current];
-        if (slot.Task == caller && slot.Loaded != 0) return true;
-    }
-    return SelectObjectOfTask(caller);
 }
 
 std::int16_t CreateObject() noexcept {
@@ -135,6 +128,7 @@ void DestroyObject(std::int16_t index) noexcept {
     db.slots[index] = ScrObjectSlot{};
     db.scripts[index].state = nullptr;
     db.current = -1;
+    detail::loaded_task = detail::kNoTask;
 }
 
 void DestroyAllObjects() noexcept {

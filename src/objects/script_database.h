@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/limits.h"
+#include "base/task.h"
 #include "rivevare/rivevare.h"
 #include "state/script.h"
 
@@ -28,6 +29,9 @@ const ScrObjectSlot& Slot(int index) noexcept;
 // detached script while no object is loaded.  The doors hand it down.
 namespace detail {
 extern state::Script* loaded_script;
+// The task whose object is loaded, or kNoTask (no handle has that value).
+constexpr std::uint32_t kNoTask = 0x10000;
+extern std::uint32_t loaded_task;
 }  // namespace detail
 inline state::Script& LoadedScript() noexcept { return *detail::loaded_script; }
 inline state::ScrObjectState& LoadedState() noexcept { return *LoadedScript().state; }
@@ -37,8 +41,12 @@ void ResetDetachedState() noexcept;
 int FindSlotOfTask(std::uint16_t task) noexcept;
 int FindFreeSlot() noexcept;
 bool SelectObjectOfTask(std::uint16_t task) noexcept;
-// Loads the calling task's object; costs one comparison when it is loaded.
-bool SelectCallerObject() noexcept;
+// Loads the calling task's object; in line, one comparison when it is
+// loaded.
+inline bool SelectCallerObject() noexcept {
+    std::uint16_t caller = base::CurrentTask();
+    return caller == detail::loaded_task || SelectObjectOfTask(caller);
+}
 
 std::int16_t CreateObject() noexcept;
 void DestroyObject(std::int16_t index) noexcept;

@@ -13,6 +13,7 @@
 #include "state/record_index.h"
 #include "state/scan_sets.h"
 #include "state/symbol_records.h"
+#include "state/word_classes.h"
 
 namespace rivevare::state {
 
@@ -111,12 +112,18 @@ struct DerivedData {
     ScanSetCache scan_sets{{}, ScanSetCache::kNoShape, {}};
     TokenSettings token_settings;
     KnownNodes known_nodes;
+    WordClasses word_classes;
 };
 
 struct Script {
     ScrObjectState* state;
     TableVersions versions;
     DerivedData derived;
+
+    // The versions the word classes are to be built for.
+    WordClasses::Versions WordClassVersions() const noexcept {
+        return {versions.Of(Table::kKeywords), versions.Of(Table::kVariables), versions.Of(Table::kSymbols)};
+    }
 };
 
 }  // namespace rivevare::state

@@ -76,13 +76,12 @@ std::int16_t AddKeyword(state::Script& script, std::string_view name, std::int16
     state.Keywords[record].Token = token;
     state.LastKeywordIndex = record;
     std::uint64_t before = script.versions.Changed(state::Table::kKeywords);
-    script.derived.keywords.Appended(state, record, before, script.versions.Of(state::Table::kKeywords));
+    std::uint64_t now = script.versions.Of(state::Table::kKeywords);
+    script.derived.keywords.Appended(state, record, before, now);
+    if (script.derived.word_classes.ExtendsFor(&state::WordClasses::Versions::keywords, before, now)) {
+        script.derived.word_classes.EnterKeyword(upper_name, token);
+    }
     return record;
-}
-
-std::int16_t KeywordCount(const state::ScrObjectState& state) noexcept {
-    int last = state.LastKeywordIndex;
-    return static_cast<std::int16_t>(std::clamp(last + 1, 0, base::kMaxKeywords));
 }
 
 std::string_view KeywordAt(const state::ScrObjectState& state, std::int16_t n) noexcept {

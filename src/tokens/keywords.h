@@ -3,10 +3,12 @@
 // function names, and the lookups between names and tokens.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "base/limits.h"
 #include "rivevare/rivevare.h"
 #include "state/script.h"
 #include "tokens/builtins.h"
@@ -60,7 +62,11 @@ bool IsValidKeywordName(const state::ScrObjectState& state, std::string_view nam
 // The keyword calls.  A change of the records or of the last index is a
 // change of the keyword table's version.
 std::int16_t AddKeyword(state::Script& script, std::string_view name, std::int16_t token) noexcept;
-std::int16_t KeywordCount(const state::ScrObjectState& state) noexcept;
+// In line: the tokenizer asks on every call.
+inline std::int16_t KeywordCount(const state::ScrObjectState& state) noexcept {
+    int last = state.LastKeywordIndex;
+    return static_cast<std::int16_t>(std::clamp(last + 1, 0, base::kMaxKeywords));
+}
 // The name of keyword n (from 1) as stored, or an empty text.
 std::string_view KeywordAt(const state::ScrObjectState& state, std::int16_t n) noexcept;
 // The token of a name as written, or -1 also when it is longer than 16.

@@ -12,7 +12,8 @@
 #include "state/result_buffer.h"
 #include "state/script.h"
 #include "tokens/keywords.h"
-#include "vars/variables.h"
+#include "tokens/word_classes.h"
+#include "vars/symbol_store.h"
 #include "words/scanner.h"
 
 namespace rivevare::tokens {
@@ -27,30 +28,47 @@ bool IsNumberWord(std::string_view word) {
 }
 
 // The content of a quoted string whose opening quote ends just before pos,
-// up to the closing quote; pos moves past that quote, or becomes -1 at the
-// end of the line.  A string left open runs to the end of the line.
+// up to the closing quote, where the line holds it; pos moves past that
+// quote, or becomes -1 at the end of the line.  A string left open runs to
+// the end of the line.
 std::string_view QuotedContent(std::int16_t& pos, std::string_view line, char quote) {
-    char* buffer = state::ResultBuffer();
     std::size_t start = static_cast<std::size_t>(pos);
     std::size_t end = line.find(quote, start);
     bool closed = end != std::string_view::npos;
     if (!closed) end = line.size();
-    std::size_t length = end - start;
-    if (length != 0) std::memcpy(buffer, line.data() + start, length);
-    buffer[length] = '\0';
     std::size_t after = closed ? end + 1 : end;
     pos = after >= line.size() ? std::int16_t{-1} : static_cast<std::int16_t>(after);
-    return std::string_view(buffer, length);
+    return line.substr(start, end - start);
 }
 
-std::int16_t VariableCode(const state::ScrObjectState& state, std::int16_t found) {
-    if (found == base::kInSymbolStore) return NT_VARIABLE;
-    switch (state.Variables[found].VarType) {
-        case vars::kTypeLabel: return NT_LABEL;
-        case vars::kTypeFunction: return NT_FUNCTION;
-        case vars::kTypeProcedure: return NT_PROCEDURE;
-        default: return NT_VARIABLE;
+// The token and the variable class of a word's stored name: a word of one
+// character stands for an operator only, a longer one for a built-in name
+// or keyword; either may then be a variable.  The store is asked about a
+// name the word classes leave open only when they do not hold the whole
+// store.
+struct WordMeaning {
+    std::int16_t token;
+    std::int16_t variable_code;
+};
+
+WordMeaning MeaningOf(state::Script& script, const state::TokenSettings& settings, std::string_view word) {
+    state::WordKey key = state::WordKey::OfWord(word.data(), word.size());
+    WordMeaning meaning{kNoToken, 0};
+    if (key.length == 1) {
+        meaning.token = settings.operator_tokens[key.head];
+        if (meaning.token != kNoToken) return meaning;
     }
+    const state::WordClasses& classes = CurrentWordClasses(script);
+    const state::WordClass* entry = classes.Find(key);
+    if (entry != nullptr) {
+        if (key.length != 1) meaning.token = entry->token;
+        meaning.variable_code = entry->variable_code;
+    }
+    if (!classes.HoldsWholeStore() && (entry == nullptr || entry->variable_source != state::VariableSource::kStore)) {
+        base::Name16 stored = base::StoredName(word);
+        if (vars::FindStored(script.state->Symbols, base::View(stored)) != nullptr) meaning.variable_code = NT_VARIABLE;
+    }
+    return meaning;
 }
 
 }  // namespace
@@ -69,14 +87,15 @@ void NextToken(state::Script& script, std::int16_t& pos, std::string_view line, 
     }
     const state::TokenSettings& settings = CurrentTokenSettings(script);
     std::string_view delimiters(state.Delimiters, settings.delimiter_length);
-    std::string_view word = words::ScanWord(script, pos, line, delimiters, true);
+    // The word is read where the line holds it; text is written only once
+    // everything is read, so a line that overlaps it is read as it was.
+    std::string_view word = words::FindTokenWord(script, pos, line, delimiters);
     if (pos == -1) {
         code = NT_PAST_EOF;
         return;
     }
-    base::Name16 name = base::StoredName(word);
-    std::int16_t token = name.length == 1 ? settings.operator_tokens[static_cast<unsigned char>(name.chars[0])]
-                                          : LookupKeywordName(script, base::View(name));
+    WordMeaning meaning = MeaningOf(script, settings, word);
+    std::int16_t token = meaning.token;
     if (token == kDoubleQuoteToken || token == kApostropheToken) {
         code = NT_STRING;
         word = QuotedContent(pos, line, state.Operators.chars[token - 1]);
@@ -86,8 +105,8 @@ void NextToken(state::Script& script, std::int16_t& pos, std::string_view line, 
         // A keyword file may give a keyword a negative token: the word then
         // classifies as that code.
         code = token;
-    } else if (std::int16_t found = vars::FindStoredVariable(script, base::View(name)); found != -1) {
-        code = VariableCode(state, found);
+    } else if (meaning.variable_code != 0) {
+        code = meaning.variable_code;
     } else if (IsNumberWord(word)) {
         code = NT_NUMBER;
     } else {

@@ -51,7 +51,12 @@ std::int16_t AddNumber(state::Script& script, std::string_view name, std::int16_
         added = Add(store, name, state::kKindVariable, state::kStoreInteger, state::kFlagsVariable, block.bytes);
     }
     if (added <= 0) return kUnknownOrFull;
-    script.versions.Changed(state::Table::kSymbols);
+    std::uint64_t before = script.versions.Changed(state::Table::kSymbols);
+    state::WordClasses& classes = script.derived.word_classes;
+    if (classes.ExtendsFor(&state::WordClasses::Versions::symbols, before, script.versions.Of(state::Table::kSymbols))) {
+        base::Name16 stored = base::StoredName(name);
+        classes.EnterVariable(base::View(stored), NT_VARIABLE, state::VariableSource::kStore);
+    }
     return 0;
 }
 
@@ -157,7 +162,12 @@ std::int16_t AddVariable(state::Script& script, std::string_view name, std::int1
     entry.VarType = static_cast<std::int8_t>(low_type);
     CopyValue(entry, value);
     std::uint64_t before = script.versions.Changed(state::Table::kVariables);
-    script.derived.variables.Appended(state, index, before, script.versions.Of(state::Table::kVariables));
+    std::uint64_t now = script.versions.Of(state::Table::kVariables);
+    script.derived.variables.Appended(state, index, before, now);
+    if (script.derived.word_classes.ExtendsFor(&state::WordClasses::Versions::variables, before, now)) {
+        script.derived.word_classes.EnterVariable(base::View(stored), TokenClassOfType(entry.VarType),
+                                                  state::VariableSource::kTable);
+    }
     return index;
 }
 

@@ -31,6 +31,17 @@ constexpr std::int16_t kBadType = RV_VAR_BAD_TYPE;
 constexpr std::int16_t kBadNumber = RV_VAR_BAD_NUMBER;
 constexpr std::int16_t kValueTooLong = RV_VAR_VALUE_TOO_LONG;
 
+// The tokenizer's class of a variable of the table with this type:
+// label, function, procedure, or else a variable.
+constexpr std::int16_t TokenClassOfType(std::int8_t var_type) noexcept {
+    switch (var_type) {
+        case kTypeLabel: return NT_LABEL;
+        case kTypeFunction: return NT_FUNCTION;
+        case kTypeProcedure: return NT_PROCEDURE;
+        default: return NT_VARIABLE;
+    }
+}
+
 // The table index (0..127) of a name, kInSymbolStore when the symbol store
 // holds it (its cache then holds the name's node), or -1.  Uses the first 16
 // characters of name, upper-cased.

@@ -32,11 +32,6 @@ std::uint64_t Shape(std::size_t length, bool token_mode, bool alpha_mode) noexce
     return (std::uint64_t{length} << 2) | (token_mode ? 2u : 0u) | (alpha_mode ? 1u : 0u);
 }
 
-std::string_view NoWord(std::int16_t& pos) noexcept {
-    pos = -1;
-    return {};
-}
-
 void BuildSets(state::ScanSets& sets, std::string_view delimiters, bool token_mode, bool alpha_mode) noexcept {
     base::CharSet delimiter_set = base::CharSet::Of(delimiters);
     delimiter_set.Remove('\0');  // the terminator never separates words
@@ -56,17 +51,6 @@ void BuildSets(state::ScanSets& sets, std::string_view delimiters, bool token_mo
     }
 }
 
-// The object's own delimiters in token mode: built once for each version of
-// its settings.  Kept out of line so that the scan's common path stays small.
-[[gnu::noinline]] const state::ScanSets& RebuildTokenSets(state::Script& script, std::string_view delimiters,
-                                                          bool alpha_mode) noexcept {
-    state::TokenScanSets& cached = script.derived.token_sets;
-    BuildSets(cached.sets, delimiters, true, alpha_mode);
-    cached.built_for = script.versions.Of(state::Table::kSettings);
-    cached.alpha_mode = alpha_mode ? 1 : 0;
-    return cached.sets;
-}
-
 // Other delimiters: the sets of the last scan, kept with their key.
 [[gnu::noinline]] const state::ScanSets& RebuildSets(state::ScanSetCache& cache, std::string_view delimiters,
                                                      bool token_mode, bool alpha_mode) noexcept {
@@ -82,14 +66,8 @@ void BuildSets(state::ScanSets& sets, std::string_view delimiters, bool token_mo
 
 // In line, so that the scan's common path takes the kept sets without a call.
 inline const state::ScanSets& SetsFor(state::Script& script, std::string_view delimiters, bool token_mode) noexcept {
+    if (token_mode && delimiters.data() == script.state->Delimiters) return TokenSets(script, delimiters);
     bool alpha_mode = script.state->AlphaMode != 0;
-    if (token_mode && delimiters.data() == script.state->Delimiters) {
-        const state::TokenScanSets& cached = script.derived.token_sets;
-        if (cached.built_for == script.versions.Of(state::Table::kSettings) && (cached.alpha_mode != 0) == alpha_mode) {
-            return cached.sets;
-        }
-        return RebuildTokenSets(script, delimiters, alpha_mode);
-    }
     state::ScanSetCache& cache = script.derived.scan_sets;
     if (cache.shape == Shape(delimiters.size(), token_mode, alpha_mode) &&
         SameBytes(cache.key, delimiters.data(), delimiters.size())) {
@@ -109,40 +87,37 @@ std::string_view BoundedLine(const char* line) noexcept {
     return std::string_view(line, strnlen(line, base::kMaxLineLength + 1));
 }
 
+namespace {
+
+inline std::string_view Scan(state::Script& script, std::int16_t& pos, std::string_view line,
+                             std::string_view delimiters, bool token_mode, char* out) noexcept {
+    if (delimiters.empty()) return detail::NoWord(pos);
+    return detail::ScanIn(SetsFor(script, delimiters, token_mode), pos, line, out);
+}
+
+}  // namespace
+
+const state::ScanSets& detail::RebuildTokenSets(state::Script& script, std::string_view delimiters,
+                                                bool alpha_mode) noexcept {
+    state::TokenScanSets& cached = script.derived.token_sets;
+    BuildSets(cached.sets, delimiters, true, alpha_mode);
+    cached.built_for = script.versions.Of(state::Table::kSettings);
+    cached.alpha_mode = alpha_mode ? 1 : 0;
+    return cached.sets;
+}
+
+std::string_view FindWordIn(const state::ScanSets& sets, std::int16_t& pos, std::string_view line) noexcept {
+    if (state::ResultBuffer() == nullptr) return detail::NoWord(pos);
+    return detail::ScanIn(sets, pos, line, nullptr);
+}
+
 std::string_view ScanWord(state::Script& script, std::int16_t& pos, std::string_view line, std::string_view delimiters,
                           bool token_mode) noexcept {
     char* buffer = state::ResultBuffer();
-    if (buffer == nullptr) return NoWord(pos);
+    if (buffer == nullptr) return detail::NoWord(pos);
     buffer[0] = '\0';
-    if (pos < 0 || static_cast<std::size_t>(pos) >= line.size() || delimiters.empty() ||
-        line.size() > base::kMaxLineLength) {
-        return NoWord(pos);
-    }
-    const state::ScanSets& sets = SetsFor(script, delimiters, token_mode);
-
-    std::size_t end = line.size();
-    std::size_t i = static_cast<std::size_t>(pos);
-    while (i < end && sets.Is(line[i], state::ScanSets::kSkip)) ++i;
-    if (i == end) return NoWord(pos);
-
-    // A delimiter that the skip stopped at is also a break character: it
-    // neither separates nor forms a word, and the scan ends there.
-    std::size_t start = i;
-    if (sets.Is(line[start], state::ScanSets::kDelimiter)) return NoWord(pos);
-    bool lone_break = sets.Is(line[start], state::ScanSets::kBreak);
-    buffer[0] = line[start];
-    ++i;
-    if (!lone_break) {
-        // Copied as it is read: words are short, and a call to copy them
-        // would cost more than the loop.
-        char* out = buffer + 1;
-        while (i < end && !sets.Is(line[i], state::ScanSets::kStop)) *out++ = line[i++];
-    }
-
-    std::size_t length = i - start;
-    buffer[length] = '\0';
-    pos = static_cast<std::int16_t>(i);
-    return std::string_view(buffer, length);
+    std::string_view word = Scan(script, pos, line, delimiters, token_mode, buffer);
+    return std::string_view(buffer, word.size());
 }
 
 }  // namespace rivevare::words

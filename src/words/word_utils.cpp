@@ -1,7 +1,9 @@
 #include "words/word_utils.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <limits>
 
 #include "base/char_set.h"
 #include "base/limits.h"
@@ -12,10 +14,11 @@ namespace rivevare::words {
 namespace {
 
 // Writes text and its NUL when both fit in dest; false, with nothing
-// written, otherwise.
+// written, otherwise.  text may lie in the host's line, which may overlap
+// dest.
 bool CopyOut(std::span<char> dest, std::string_view text) noexcept {
     if (text.size() >= dest.size()) return false;
-    if (!text.empty()) std::memcpy(dest.data(), text.data(), text.size());
+    if (!text.empty()) std::memmove(dest.data(), text.data(), text.size());
     dest[text.size()] = '\0';
     return true;
 }
@@ -26,7 +29,11 @@ void WriteEmpty(std::span<char> dest) noexcept {
 
 // ---- Packing: runs of blanks and tabs as one blank, when a blank is present.
 
-bool IsPackedSpace(char c) noexcept { return c == ' ' || c == '\t'; }
+// A set, so that a run of blanks mixing both kinds costs what a run of one
+// kind costs: a lookup per character, no branch on which blank it is.
+constexpr base::CharSet kPackedBlanks = base::CharSet::Of(" \t");
+
+bool IsPackedSpace(char c) noexcept { return kPackedBlanks.Contains(c); }
 
 bool Packs(std::string_view text) noexcept { return text.find(' ') != std::string_view::npos; }
 
@@ -43,6 +50,39 @@ bool ForEachPackedChar(std::string_view text, Emit emit) noexcept {
     return true;
 }
 
+// The word count as an automaton: a character's classes and the state give
+// the next state and whether a word begins, from a table, so that a
+// character costs two loads and no branch.
+enum CountState : std::uint8_t { kBetween, kInWord, kDone };
+struct CountStep {
+    CountState next;
+    std::uint8_t begins_word;
+};
+constexpr std::uint8_t kCountedClasses =
+    state::ScanSets::kSkip | state::ScanSets::kStop | state::ScanSets::kDelimiter | state::ScanSets::kBreak;
+
+// Between words a skipped character keeps the state, a delimiter that is
+// also a break character ends the scans, any other character begins a word
+// (a break character a word of its own); in a word, a stop character is
+// taken as between words.
+constexpr CountStep StepOf(CountState state, std::uint8_t classes) noexcept {
+    if (state == kDone) return {kDone, 0};
+    if (state == kInWord && (classes & state::ScanSets::kStop) == 0) return {kInWord, 0};
+    if ((classes & state::ScanSets::kSkip) != 0) return {kBetween, 0};
+    if ((classes & state::ScanSets::kDelimiter) != 0) return {kDone, 0};
+    return {(classes & state::ScanSets::kBreak) != 0 ? kBetween : kInWord, 1};
+}
+
+constexpr auto kCountSteps = [] {
+    std::array<std::array<CountStep, kCountedClasses + 1>, 3> steps{};
+    for (int state = kBetween; state <= kDone; ++state) {
+        for (int classes = 0; classes <= kCountedClasses; ++classes) {
+            steps[state][classes] = StepOf(static_cast<CountState>(state), static_cast<std::uint8_t>(classes));
+        }
+    }
+    return steps;
+}();
+
 // Counts the words that successive word-mode scans from position 0 find, fed
 // one character at a time.
 class WordCounter {
@@ -50,38 +90,102 @@ public:
     explicit WordCounter(const state::ScanSets& sets) noexcept : sets_(sets) {}
 
     void Take(char c) noexcept {
-        if (state_ == State::kDone) return;
-        if (state_ == State::kInWord) {
-            if (!sets_.stop.Contains(c)) return;
-            state_ = State::kBetween;  // the next scan starts on c
-        }
-        if (sets_.skip.Contains(c)) return;
-        if (sets_.delimiters.Contains(c)) {
-            state_ = State::kDone;  // a delimiter and break character: the scans end here
-            return;
-        }
-        ++count_;
-        state_ = sets_.breaks.Contains(c) ? State::kBetween : State::kInWord;
+        CountStep step = kCountSteps[state_][sets_.classes[static_cast<unsigned char>(c)] & kCountedClasses];
+        state_ = step.next;
+        count_ += step.begins_word;
     }
 
-    std::int16_t Count() const noexcept { return count_; }
+    int Count() const noexcept { return count_; }
+    bool Done() const noexcept { return state_ == kDone; }
 
 private:
-    enum class State { kBetween, kInWord, kDone };
-
     const state::ScanSets& sets_;
-    State state_ = State::kBetween;
-    std::int16_t count_ = 0;
+    CountState state_ = kBetween;
+    int count_ = 0;
 };
+
+// Calls take for every character of text: blocks of kBlock characters in
+// loops unrolled whole, so that the loop costs no test per character (a
+// fuzzing build traces every comparison), and between blocks asks more()
+// whether to go on.
+constexpr std::size_t kBlock = 64;
+
+template <typename Take, typename More>
+void ForEachCharInBlocks(std::string_view text, Take take, More more) noexcept {
+    const char* chars = text.data();
+    std::size_t i = 0;
+    for (; i + kBlock <= text.size() && more(); i += kBlock) {
+#pragma GCC unroll 64
+        for (std::size_t k = 0; k < kBlock; ++k) take(chars[i + k]);
+    }
+    if (!more()) return;
+    for (; i < text.size(); ++i) take(chars[i]);
+}
+
+// The packed line's length, counted when the line is longer than a line may
+// be: packing drops every blank or tab that follows one.
+std::size_t PackedLength(std::string_view line) noexcept {
+    std::size_t dropped = 0;
+    std::size_t after_blank = 0;
+    ForEachCharInBlocks(
+        line,
+        [&](char c) {
+            std::size_t blank = IsPackedSpace(c) ? 1 : 0;
+            dropped += blank & after_blank;
+            after_blank = blank;
+        },
+        [] { return true; });
+    return line.size() - dropped;
+}
+
+// CountWords with the sets of its delimiters, except that it may stop once
+// it has counted enough words.  Packing turns tabs into blanks and a run
+// into one blank, and the count takes a blank after a blank as it took the
+// first (a blank is never a break character in word mode), so the count
+// reads the line as it is, with a tab taken as a blank.
+std::int16_t CountWordsIn(const state::ScanSets& sets, std::string_view line, int enough) noexcept {
+    bool packs = Packs(line);
+    std::size_t length = line.size() > base::kMaxLineLength && packs ? PackedLength(line) : line.size();
+    if (length > base::kMaxLineLength) return 0;
+    state::ScanSets packed_sets;
+    const state::ScanSets* counted = &sets;
+    if (packs && sets.classes[static_cast<unsigned char>('\t')] != sets.classes[static_cast<unsigned char>(' ')]) {
+        packed_sets = sets;
+        packed_sets.classes[static_cast<unsigned char>('\t')] = sets.classes[static_cast<unsigned char>(' ')];
+        counted = &packed_sets;
+    }
+    WordCounter counter(*counted);
+    ForEachCharInBlocks(
+        line, [&counter](char c) { counter.Take(c); },
+        [&counter, enough] { return !counter.Done() && counter.Count() < enough; });
+    return static_cast<std::int16_t>(counter.Count());
+}
+
+// The sets of the word utilities' scans with these delimiters (not empty).
+const state::ScanSets& WordModeSets(state::Script& script, std::string_view delimiters) noexcept {
+    return ScanSetsFor(script, delimiters, false);
+}
 
 // Scans index words from the start of line: the last word found, with pos
 // after it (-1 when the words ran out first).
-std::string_view ScanToWord(state::Script& script, std::int16_t index, std::string_view line,
-                            std::string_view delimiters, std::int16_t& pos) noexcept {
+std::string_view ScanToWord(const state::ScanSets& sets, std::int16_t index, std::string_view line,
+                            std::int16_t& pos) noexcept {
     pos = 0;
     std::string_view word;
-    for (std::int16_t n = 0; n < index && pos != -1; ++n) word = ScanWord(script, pos, line, delimiters, false);
+    for (std::int16_t n = 0; n < index && pos != -1; ++n) word = FindWordIn(sets, pos, line);
     return word;
+}
+
+// Whether word number index is counted on the packed line: index from 1 to
+// CountWords.  word is then the last word of index scans of the unpacked
+// line, with pos after it.  The sets are built once for all the scans.
+bool ScanToNumberedWord(state::Script& script, std::int16_t index, std::string_view line,
+                        std::string_view delimiters, std::string_view& word, std::int16_t& pos) noexcept {
+    if (index < 1 || delimiters.empty()) return false;
+    const state::ScanSets& sets = WordModeSets(script, delimiters);
+    if (CountWordsIn(sets, line, index) < index) return false;
+    word = ScanToWord(sets, index, line, pos);
+    return true;
 }
 
 }  // namespace
@@ -132,38 +236,26 @@ std::int16_t ParseUntil(std::int16_t& pos, std::string_view line, std::string_vi
 
 std::int16_t CountWords(state::Script& script, std::string_view line, std::string_view delimiters) noexcept {
     if (delimiters.empty()) return 0;
-    WordCounter counter(ScanSetsFor(script, delimiters, false));
-    if (!Packs(line)) {
-        if (line.size() > base::kMaxLineLength) return 0;
-        for (char c : line) counter.Take(c);
-        return counter.Count();
-    }
-    std::size_t packed_length = 0;
-    bool fits = ForEachPackedChar(line, [&](char c) {
-        if (++packed_length > base::kMaxLineLength) return false;
-        counter.Take(c);
-        return true;
-    });
-    return fits ? counter.Count() : 0;
+    return CountWordsIn(WordModeSets(script, delimiters), line, std::numeric_limits<int>::max());
 }
 
 std::int16_t WordAt(state::Script& script, std::int16_t index, std::string_view line, std::string_view delimiters,
                     std::span<char> dest) noexcept {
-    if (index < 1 || CountWords(script, line, delimiters) < index) {
+    std::string_view word;
+    std::int16_t pos;
+    if (!ScanToNumberedWord(script, index, line, delimiters, word, pos)) {
         WriteEmpty(dest);
         return -1;
     }
-    std::int16_t pos;
-    std::string_view word = ScanToWord(script, index, line, delimiters, pos);
     if (!CopyOut(dest, word)) return -1;
     return static_cast<std::int16_t>(word.size());
 }
 
 std::int16_t LocateWord(state::Script& script, std::int16_t index, std::string_view line,
                         std::string_view delimiters) noexcept {
-    if (index < 1 || CountWords(script, line, delimiters) < index) return -1;
+    std::string_view word;
     std::int16_t pos;
-    std::string_view word = ScanToWord(script, index, line, delimiters, pos);
+    if (!ScanToNumberedWord(script, index, line, delimiters, word, pos)) return -1;
     if (pos == -1) return 0;
     return static_cast<std::int16_t>(pos - static_cast<int>(word.size()) + 1);
 }
