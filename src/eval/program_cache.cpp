@@ -131,14 +131,24 @@ std::string_view TextOf(Entry* entry) {
     return std::string_view(PartOf<const char>(entry, LayoutOf(*entry).text), entry->length);
 }
 
+// Whether the n bytes at a and b are the same; short texts in a few loads
+// (overlapping as the hash's), without a call.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) return Load64(a) == Load64(b) && Load64(a + n - 8) == Load64(b + n - 8);
+    if (n >= 4) return Load32(a) == Load32(b) && Load32(a + n - 4) == Load32(b + n - 4);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 // The entry of text, or nullptr.
 Entry* Find(std::uint64_t hash, std::string_view text) {
     const IndexSlot& slot = cache.index[SlotOf(hash)];
     if (slot.place == 0 || slot.hash != hash) return nullptr;
     Entry* entry = EntryAt(slot.place);
-    if (entry->length != text.size() || std::memcmp(TextOf(entry).data(), text.data(), text.size()) != 0) {
-        return nullptr;
-    }
+    if (entry->length != text.size() || !SameBytes(TextOf(entry).data(), text.data(), text.size())) return nullptr;
     return entry;
 }
 
