@@ -324,8 +324,11 @@ ROWS
 
 # A session on a terminal: script(1) runs the command on a pty, say types
 # into it and await reads what it shows.
+# script(1) runs the command through $SHELL, or sh when it is unset; the exec
+# keeps that shell out of the terminal's process group, where a Ctrl-C
+# would end it (dash) and leave its interrupt status as the session's.
 pty_start() {
-    coproc PTY { exec script -qfec "$1" /dev/null; }
+    coproc PTY { exec script -qfec "exec $1" /dev/null; }
     pty_pid=$PTY_PID  # bash unsets PTY_PID when the session ends
     shown=""
 }
@@ -391,7 +394,7 @@ LINES
     # which is evaluated again.
     local transcript
     transcript=$(printf '1+2\n\033[A\n:quit\n' |
-        timeout 60 script -qec "$rivevare repl" /dev/null | tr -d '\r' | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g')
+        timeout 60 script -qec "exec $rivevare repl" /dev/null | tr -d '\r' | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g')
     check "line editing" test "$(grep -c '^3$' <<<"$transcript")" = 2 -a \
         "$(grep -c "^rivevare $version calculator" <<<"$transcript")" = 1 ||
         printf '%s\n' "$transcript" | sed 's/^/    /'
