@@ -148,9 +148,12 @@ bool SameBytes(const char* a, const char* b, std::size_t n) {
     return true;
 }
 
-// The entry of text, or nullptr, from the slot's word as read.
+// The entry of text, or nullptr, from the slot's word as read.  Whether the
+// slot holds a program and whether its tag is the text's are asked in one
+// branch: for a text never seen before the answer is nearly always no,
+// whichever slots hold programs.
 Entry* Find(IndexSlot slot, std::uint64_t hash, std::string_view text) {
-    if (slot.place == 0 || slot.kept != TagOf(hash)) return nullptr;
+    if ((slot.place == 0) | (slot.kept != TagOf(hash))) return nullptr;
     Entry* entry = EntryAt(slot.place);
     if (entry->hash != hash || entry->length != text.size() ||
         !SameBytes(TextOf(entry).data(), text.data(), text.size())) {
