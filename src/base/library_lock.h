@@ -7,7 +7,8 @@
 namespace rivevare::base {
 
 // A lock for calls that each hold it a short while.  A free lock is taken
-// with one atomic step.  A waiter spins a little, looking at the lock less
+// with one atomic step, and given back with a plain store while no one
+// sleeps on it.  A waiter spins a little, looking at the lock less
 // and less often, then sleeps on a futex, waking by itself now and then to
 // look again; an unlock wakes a sleeper at once unless it woke one a moment
 // ago.  The lock is not fair: a thread that releases it and calls again at
@@ -38,8 +39,20 @@ public:
                                              std::memory_order_relaxed);
     }
 
+    // Without sleepers the lock is freed by a plain store, so that a lock and
+    // an unlock cost one atomic read-modify-write together.  A waiter that
+    // marks itself a sleeper between the load and the store loses its mark,
+    // and its wake-up, but never the lock: every sleep ends by itself within
+    // 100 microseconds, and the waiter then takes the lock if it is free,
+    // as do the other sleepers whose mark the store erased.  The race costs a
+    // waiter at most one sleep, and only while the lock is contended, where an
+    // unlock wakes at most one sleeper each 50 microseconds anyway.
     void unlock() noexcept {
-        if (word_.exchange(kFree, std::memory_order_release) == kLockedWithSleepers) WakeOne();
+        if (word_.load(std::memory_order_relaxed) == kLocked) {
+            word_.store(kFree, std::memory_order_release);
+        } else if (word_.exchange(kFree, std::memory_order_release) == kLockedWithSleepers) {
+            WakeOne();
+        }
     }
 
 private:
