@@ -75,25 +75,19 @@ WordMeaning MeaningOf(state::Script& script, const state::TokenSettings& setting
 
 void NextToken(state::Script& script, std::int16_t& pos, std::string_view line, ShortText& text,
                std::int16_t& code) noexcept {
-    base::Assign(text, {});
-    const state::ScrObjectState& state = *script.state;
-    if (KeywordCount(state) == 0) {
-        code = NT_NO_KEYWORDS;
-        return;
-    }
-    if (pos > 0 && static_cast<std::size_t>(pos) > line.size()) {
-        code = NT_PAST_EOF;
-        return;
-    }
-    const state::TokenSettings& settings = CurrentTokenSettings(script);
-    std::string_view delimiters(state.Delimiters, settings.delimiter_length);
     // The word is read where the line holds it; text is written only once
     // everything is read, so a line that overlaps it is read as it was.
+    auto no_token = [&text, &code](std::int16_t why) {
+        base::Assign(text, {});
+        code = why;
+    };
+    const state::ScrObjectState& state = *script.state;
+    if (KeywordCount(state) == 0) return no_token(NT_NO_KEYWORDS);
+    if (pos > 0 && static_cast<std::size_t>(pos) > line.size()) return no_token(NT_PAST_EOF);
+    const state::TokenSettings& settings = CurrentTokenSettings(script);
+    std::string_view delimiters(state.Delimiters, settings.delimiter_length);
     std::string_view word = words::FindTokenWord(script, pos, line, delimiters);
-    if (pos == -1) {
-        code = NT_PAST_EOF;
-        return;
-    }
+    if (pos == -1) return no_token(NT_PAST_EOF);
     WordMeaning meaning = MeaningOf(script, settings, word);
     std::int16_t token = meaning.token;
     if (token == kDoubleQuoteToken || token == kApostropheToken) {
