@@ -76,8 +76,8 @@ inline WordMeaning MeaningOf(state::Script& script, const state::TokenSettings& 
 // The next token of line from pos, its code, and pos moved past it.  In
 // line: a host's loop calls it for every token, and the call would cost a
 // good part of the work.
-inline void NextToken(state::Script& script, std::int16_t& pos, std::string_view line, ShortText& text,
-                      std::int16_t& code) noexcept {
+[[gnu::always_inline]] inline void NextToken(state::Script& script, std::int16_t& pos, std::string_view line,
+                                             ShortText& text, std::int16_t& code) noexcept {
     // The word is read where the line holds it; text is written only once
     // everything is read, so a line that overlaps it is read as it was.
     auto no_token = [&text, &code](std::int16_t why) {
