@@ -100,7 +100,9 @@ void BM_ClassTableSplitScript(benchmark::State& state) {
 BENCHMARK(BM_ClassTableSplitScript);
 
 // The library lock taken and released once per token of the script: what
-// every call costs before it does anything, the floor under NEXTTOKEN.
+// every call costs before it does anything, the floor under NEXTTOKEN.  One
+// thread alone calls in this process, so the lock is the sole caller's,
+// without an atomic step.
 void BM_LockAloneScript(benchmark::State& state) {
     std::int64_t tokens = ScriptTokens();
     for (auto _ : state) {
@@ -114,8 +116,8 @@ void BM_LockAloneScript(benchmark::State& state) {
 BENCHMARK(BM_LockAloneScript);
 
 // One atomic read-modify-write per token of the script, the one an
-// uncontended lock and unlock cost together: the physical floor of a call
-// that takes a lock, set against the split.
+// uncontended lock and unlock cost together once several threads call: the
+// floor of a call under a lock that threads share, set against the split.
 void BM_OneAtomicScript(benchmark::State& state) {
     std::int64_t tokens = ScriptTokens();
     std::atomic<std::uint32_t> word{0};
