@@ -20,13 +20,9 @@ using real::RealWord;
 // of the calls whose arguments are being read, the last one's on top.
 struct RunState {
     RealWord stack[kMaxSteps];
-    std::size_t depth;
     ArgumentCell* cells;
 };
 constinit RunState run{};
-
-void Push(RealWord value) { run.stack[run.depth++] = value; }
-RealWord Pop() { return run.stack[--run.depth]; }
 
 // ---- Names -------------------------------------------------------------------
 
@@ -144,15 +140,20 @@ RealWord ReadVariable(state::Script& script, const ProgramView& program, Binding
 
 // ---- Steps -------------------------------------------------------------------
 
-// The operands of an operation, from the stack or the step.
-RealWord Operate(const Step& step) {
-    switch (step.form) {
-        case Operands::kLeftConstant: return Operation(step.kind, step.constant, Pop());
-        case Operands::kRightConstant: return Operation(step.kind, Pop(), step.constant);
-        case Operands::kStack: break;
+// A variable step's value when its name is a node of the store holding a
+// number and it has no argument cells, which no error can follow; else
+// false, for ReadVariable to give the value or the error.
+bool ReadStoredNumber(const Bindings& bindings, const Step& step, RealWord& value) {
+    const NameBinding& binding = bindings.names[step.name];
+    if (binding.meaning != Meaning::kStoreNode || step.count != 0) return false;
+    std::uint8_t type = binding.node->ValueType;
+    if (type == state::kStoreReal) {
+        value = Loaded(binding.node->Value);
+        return true;
     }
-    RealWord right = Pop();
-    return Operation(step.kind, Pop(), right);
+    if (type != state::kStoreInteger) return false;
+    value = real::WordFromInt32(state::IntegerOfBlock(binding.node->Value));
+    return true;
 }
 
 // The function of a call on the top cell alone, which the call takes off
@@ -165,11 +166,23 @@ RealWord Call(const Step& step) {
     return ApplyBuiltin(builtin.function, builtin.name, own);
 }
 
+// A step's kind and the place of its operands in one number, for one
+// dispatch on both.
+constexpr int Dispatch(StepKind kind, Operands form) {
+    return static_cast<int>(kind) * 3 + static_cast<int>(form);
+}
+
+// An operation on the two values on top, which its result replaces.
+template <RealWord (*operation)(RealWord, RealWord) noexcept>
+RealWord* OnStack(RealWord* top) {
+    top[-2] = operation(top[-2], top[-1]);
+    return top - 1;
+}
+
 }  // namespace
 
 void StartRun(Runner& runner) noexcept {
     ForgetStaleBindings(runner.script, runner.program, runner.bindings);
-    run.depth = 0;
 }
 
 bool TakeCellAtOnce(RealWord value, std::int16_t position) noexcept {
@@ -182,32 +195,6 @@ void ReleaseCellsAtOnce(std::uint16_t count) noexcept {
     for (std::uint16_t i = 0; i < count; ++i) PopArgument(run.cells);
 }
 
-namespace {
-
-// Runs one step; false when it raised an error, which it places at the
-// step.  In line in the loop of RunProgram, which so keeps its registers
-// across the steps.
-[[gnu::always_inline]] inline bool TakeStep(Runner& runner, const Step& step) {
-    switch (step.kind) {
-        case StepKind::kAdd:
-        case StepKind::kSubtract:
-        case StepKind::kMultiply:
-        case StepKind::kDivide: Push(Operate(step)); break;
-        case StepKind::kNegate: Push(Negate(Pop())); break;
-        case StepKind::kCell:
-            return TakeCellAtOnce(step.form == Operands::kStack ? Pop() : step.constant, step.position);
-        case StepKind::kCall: Push(Call(step)); break;
-        case StepKind::kRelease: ReleaseCellsAtOnce(step.count); break;
-        case StepKind::kVariable: Push(ReadVariable(runner.script, runner.program, runner.bindings, step)); break;
-        case StepKind::kConstant: Push(step.constant); break;
-    }
-    if (!EvalErrorPending()) return true;
-    PlaceEvalError(step.position, RV_INPUT_EXPRESSION);
-    return false;
-}
-
-}  // namespace
-
 RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept {
     RealWord value = ReadVariable(runner.script, runner.program, runner.bindings, step);
     if (EvalErrorPending()) PlaceEvalError(step.position, RV_INPUT_EXPRESSION);
@@ -216,11 +203,50 @@ RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept {
 
 void AbandonRun() noexcept { ReleaseArguments(run.cells); }
 
+// The steps run on a stack whose top is kept in a register: each case
+// leaves the stack as its step does, and goes on to the next step at once
+// where the step can raise no error.
 bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bindings, RealWord& value) noexcept {
     Runner runner{script, program, bindings};
     StartRun(runner);
-    for (std::size_t i = 0; i < program.step_count; ++i) {
-        if (!TakeStep(runner, program.steps[i])) {
+    using enum StepKind;
+    using enum Operands;
+    RealWord* top = run.stack;  // above the value on top
+    const Step* end = program.steps + program.step_count;
+    for (const Step* step = program.steps; step != end; ++step) {
+        switch (Dispatch(step->kind, step->form)) {
+            case Dispatch(kAdd, kStack): top = OnStack<GuardedAdd>(top); break;
+            case Dispatch(kAdd, kLeftConstant): top[-1] = GuardedAdd(step->constant, top[-1]); break;
+            case Dispatch(kAdd, kRightConstant): top[-1] = GuardedAdd(top[-1], step->constant); break;
+            case Dispatch(kSubtract, kStack): top = OnStack<GuardedSubtract>(top); break;
+            case Dispatch(kSubtract, kLeftConstant): top[-1] = GuardedSubtract(step->constant, top[-1]); break;
+            case Dispatch(kSubtract, kRightConstant): top[-1] = GuardedSubtract(top[-1], step->constant); break;
+            case Dispatch(kMultiply, kStack): top = OnStack<GuardedMultiply>(top); break;
+            case Dispatch(kMultiply, kLeftConstant): top[-1] = GuardedMultiply(step->constant, top[-1]); break;
+            case Dispatch(kMultiply, kRightConstant): top[-1] = GuardedMultiply(top[-1], step->constant); break;
+            case Dispatch(kDivide, kStack): top = OnStack<GuardedDivide>(top); break;
+            case Dispatch(kDivide, kLeftConstant): top[-1] = GuardedDivide(step->constant, top[-1]); break;
+            case Dispatch(kDivide, kRightConstant): top[-1] = GuardedDivide(top[-1], step->constant); break;
+            case Dispatch(kNegate, kStack): top[-1] = Negate(top[-1]); continue;
+            case Dispatch(kCell, kStack):
+            case Dispatch(kCell, kRightConstant):
+                if (TakeCellAtOnce(step->form == kStack ? *--top : step->constant, step->position)) continue;
+                AbandonRun();
+                return false;
+            case Dispatch(kCall, kStack): *top++ = Call(*step); break;
+            case Dispatch(kRelease, kStack): ReleaseCellsAtOnce(step->count); continue;
+            case Dispatch(kVariable, kStack):
+                if (ReadStoredNumber(bindings, *step, *top)) {
+                    ++top;
+                    continue;
+                }
+                *top++ = ReadVariable(script, program, bindings, *step);
+                break;
+            case Dispatch(kConstant, kStack): *top++ = step->constant; continue;
+            default: break;
+        }
+        if (EvalErrorPending()) {
+            PlaceEvalError(step->position, RV_INPUT_EXPRESSION);
             AbandonRun();
             return false;
         }
@@ -231,7 +257,7 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
         PlaceEvalError(program.final_error->position, RV_INPUT_EXPRESSION);
         return false;
     }
-    value = Pop();
+    value = top[-1];
     return true;
 }
 
