@@ -1,4 +1,4 @@
-#include <iterator>
+#include <bit>
 
 #include "base/limits.h"
 #include "base/short_text.h"
@@ -35,20 +35,23 @@ void ForgetStaleKnownNodes(state::Script& script) {
     state::KnownNodes& known = script.derived.known_nodes;
     std::uint64_t version = script.versions.Of(state::Table::kSymbols);
     if (known.built_for == version) return;
-    known.count = 0;
+    for (state::NodeOfName& slot : known.nodes) slot = state::NodeOfName{0, nullptr};
     known.built_for = version;
 }
 
-const state::SymbolNode* FindKnown(const state::KnownNodes& known, std::uint64_t key) {
-    for (std::size_t i = 0; i < known.count; ++i) {
-        if (known.nodes[i].key == key) return known.nodes[i].node;
-    }
-    return nullptr;
+state::NodeOfName& SlotOf(state::KnownNodes& known, std::uint64_t key) {
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ull;
+    constexpr int kSlotBits = std::countr_zero(state::KnownNodes::kSlots);
+    return known.nodes[(key * kSpread) >> (64 - kSlotBits)];
 }
 
-void Know(state::KnownNodes& known, std::uint64_t key, const state::SymbolNode* node) {
-    if (key == 0 || known.count == std::size(known.nodes)) return;
-    known.nodes[known.count++] = state::NodeOfName{key, node};
+state::SymbolNode* FindKnown(state::KnownNodes& known, std::uint64_t key) {
+    state::NodeOfName& slot = SlotOf(known, key);
+    return slot.key == key ? slot.node : nullptr;
+}
+
+void Know(state::KnownNodes& known, std::uint64_t key, state::SymbolNode* node) {
+    if (key != 0) SlotOf(known, key) = state::NodeOfName{key, node};
 }
 
 // The node the store holds for name, or nullptr: FindVariable gives
@@ -60,7 +63,7 @@ const state::SymbolNode* StoreNode(state::Script& script, const NameRef& name, s
     ForgetStaleKnownNodes(script);
     if (const state::SymbolNode* node = name.key != 0 ? FindKnown(known, name.key) : nullptr) return node;
     state::SymbolStore& store = script.state->Symbols;
-    const state::SymbolNode* node =
+    state::SymbolNode* node =
         name.ascii ? vars::FindStored(store, base::Cut(upper, base::kMaxNameLength)) : vars::Find(store, upper);
     if (node != nullptr) Know(known, name.key, node);
     return node;
@@ -86,6 +89,18 @@ NameBinding BindingOf(state::Script& script, const NameRef& name, std::string_vi
         }
     }
     return Bind(script, name, text);
+}
+
+// The key of a name of 1 to 7 ASCII characters as the evaluator keys the
+// names it reads: of its upper-cased characters; 0 for any other name.
+std::uint64_t AssignedKey(std::string_view name) {
+    if (name.empty() || name.size() > tokens::kLongestKeyedName) return 0;
+    char upper[tokens::kLongestKeyedName];
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (static_cast<unsigned char>(name[i]) >= 0x80) return 0;
+        upper[i] = AsciiUpper(name[i]);
+    }
+    return tokens::NameKey(std::string_view(upper, name.size()));
 }
 
 // Bindings made for other tables, or another script, are forgotten.
@@ -180,6 +195,24 @@ RealWord* OnStack(RealWord* top) {
 }
 
 }  // namespace
+
+// A name the store holds is what FindNumericVariable finds, whatever the
+// variable table holds, so a node known for the name answers for it.
+state::SymbolNode* FindAssignedVariable(state::Script& script, std::string_view name, std::int16_t& refusal) noexcept {
+    std::uint64_t key = AssignedKey(name);
+    state::KnownNodes& known = script.derived.known_nodes;
+    if (key != 0) {
+        ForgetStaleKnownNodes(script);
+        state::SymbolNode* node = FindKnown(known, key);
+        if (node != nullptr && (node->ValueType == state::kStoreInteger || node->ValueType == state::kStoreReal)) {
+            refusal = 0;
+            return node;
+        }
+    }
+    state::SymbolNode* node = vars::FindNumericVariable(script, name, refusal);
+    if (node != nullptr) Know(known, key, node);
+    return node;
+}
 
 void StartRun(Runner& runner) noexcept {
     ForgetStaleBindings(runner.script, runner.program, runner.bindings);
