@@ -19,7 +19,7 @@ using real::RealWord;
 // What a run holds while it runs: the values its steps leave, and the cells
 // of the calls whose arguments are being read, the last one's on top.
 struct RunState {
-    RealWord stack[kMaxSteps];
+    RealWord stack[kMaxSteps];  // under the value on top
     ArgumentCell* cells;
 };
 constinit RunState run{};
@@ -187,13 +187,6 @@ constexpr int Dispatch(StepKind kind, Operands form) {
     return static_cast<int>(kind) * 3 + static_cast<int>(form);
 }
 
-// An operation on the two values on top, which its result replaces.
-template <RealWord (*operation)(RealWord, RealWord) noexcept>
-RealWord* OnStack(RealWord* top) {
-    top[-2] = operation(top[-2], top[-1]);
-    return top - 1;
-}
-
 }  // namespace
 
 // A name the store holds is what FindNumericVariable finds, whatever the
@@ -236,46 +229,59 @@ RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept {
 
 void AbandonRun() noexcept { ReleaseArguments(run.cells); }
 
-// The steps run on a stack whose top is kept in a register: each case
-// leaves the stack as its step does, and goes on to the next step at once
-// where the step can raise no error.
+// The value on top of the stack is kept in a register (top), the values
+// below it in the run's stack: each case leaves them as its step does, and
+// goes on to the next step at once where the step can raise no error.  The
+// first value pushed pushes top's starting zero, so that the last value
+// popped gets it back.
 bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bindings, RealWord& value) noexcept {
     Runner runner{script, program, bindings};
     StartRun(runner);
     using enum StepKind;
     using enum Operands;
-    RealWord* top = run.stack;  // above the value on top
+    RealWord top = real::kZeroWord;
+    RealWord* below = run.stack;  // above the value under top
+    RealWord read;
     const Step* end = program.steps + program.step_count;
     for (const Step* step = program.steps; step != end; ++step) {
         switch (Dispatch(step->kind, step->form)) {
-            case Dispatch(kAdd, kStack): top = OnStack<GuardedAdd>(top); break;
-            case Dispatch(kAdd, kLeftConstant): top[-1] = GuardedAdd(step->constant, top[-1]); break;
-            case Dispatch(kAdd, kRightConstant): top[-1] = GuardedAdd(top[-1], step->constant); break;
-            case Dispatch(kSubtract, kStack): top = OnStack<GuardedSubtract>(top); break;
-            case Dispatch(kSubtract, kLeftConstant): top[-1] = GuardedSubtract(step->constant, top[-1]); break;
-            case Dispatch(kSubtract, kRightConstant): top[-1] = GuardedSubtract(top[-1], step->constant); break;
-            case Dispatch(kMultiply, kStack): top = OnStack<GuardedMultiply>(top); break;
-            case Dispatch(kMultiply, kLeftConstant): top[-1] = GuardedMultiply(step->constant, top[-1]); break;
-            case Dispatch(kMultiply, kRightConstant): top[-1] = GuardedMultiply(top[-1], step->constant); break;
-            case Dispatch(kDivide, kStack): top = OnStack<GuardedDivide>(top); break;
-            case Dispatch(kDivide, kLeftConstant): top[-1] = GuardedDivide(step->constant, top[-1]); break;
-            case Dispatch(kDivide, kRightConstant): top[-1] = GuardedDivide(top[-1], step->constant); break;
-            case Dispatch(kNegate, kStack): top[-1] = Negate(top[-1]); continue;
+            case Dispatch(kAdd, kStack): top = GuardedAdd(*--below, top); break;
+            case Dispatch(kAdd, kLeftConstant): top = GuardedAdd(step->constant, top); break;
+            case Dispatch(kAdd, kRightConstant): top = GuardedAdd(top, step->constant); break;
+            case Dispatch(kSubtract, kStack): top = GuardedSubtract(*--below, top); break;
+            case Dispatch(kSubtract, kLeftConstant): top = GuardedSubtract(step->constant, top); break;
+            case Dispatch(kSubtract, kRightConstant): top = GuardedSubtract(top, step->constant); break;
+            case Dispatch(kMultiply, kStack): top = GuardedMultiply(*--below, top); break;
+            case Dispatch(kMultiply, kLeftConstant): top = GuardedMultiply(step->constant, top); break;
+            case Dispatch(kMultiply, kRightConstant): top = GuardedMultiply(top, step->constant); break;
+            case Dispatch(kDivide, kStack): top = GuardedDivide(*--below, top); break;
+            case Dispatch(kDivide, kLeftConstant): top = GuardedDivide(step->constant, top); break;
+            case Dispatch(kDivide, kRightConstant): top = GuardedDivide(top, step->constant); break;
+            case Dispatch(kNegate, kStack): top = Negate(top); continue;
             case Dispatch(kCell, kStack):
+                if (!TakeCellAtOnce(top, step->position)) break;
+                top = *--below;
+                continue;
             case Dispatch(kCell, kRightConstant):
-                if (TakeCellAtOnce(step->form == kStack ? *--top : step->constant, step->position)) continue;
-                AbandonRun();
-                return false;
-            case Dispatch(kCall, kStack): *top++ = Call(*step); break;
+                if (TakeCellAtOnce(step->constant, step->position)) continue;
+                break;
+            case Dispatch(kCall, kStack):
+                *below++ = top;
+                top = Call(*step);
+                break;
             case Dispatch(kRelease, kStack): ReleaseCellsAtOnce(step->count); continue;
             case Dispatch(kVariable, kStack):
-                if (ReadStoredNumber(bindings, *step, *top)) {
-                    ++top;
+                *below++ = top;
+                if (ReadStoredNumber(bindings, *step, read)) {
+                    top = read;
                     continue;
                 }
-                *top++ = ReadVariable(script, program, bindings, *step);
+                top = ReadVariable(script, program, bindings, *step);
                 break;
-            case Dispatch(kConstant, kStack): *top++ = step->constant; continue;
+            case Dispatch(kConstant, kStack):
+                *below++ = top;
+                top = step->constant;
+                continue;
             default: break;
         }
         if (EvalErrorPending()) {
@@ -290,7 +296,7 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
         PlaceEvalError(program.final_error->position, RV_INPUT_EXPRESSION);
         return false;
     }
-    value = top[-1];
+    value = top;
     return true;
 }
 
