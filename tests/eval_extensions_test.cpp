@@ -455,5 +455,20 @@ TEST_F(EvalExtensionsTest, AFailedEvaluationLeavesTheVariableAndIsConsumed) {
     EXPECT_EQ(rv_eval_assign(nullptr, "X", "1"), RV_EVAL_OK);
 }
 
+// The variable a name was assigned through before may be gone: the name's
+// new variable is written, or refused by its own type.
+TEST_F(EvalExtensionsTest, AnAssignmentWritesTheVariableThatHasTheNameNow) {
+    ASSERT_EQ(Assign("X", "1").code, RV_EVAL_OK);
+    ZAPVARIABLES();
+    ASSERT_EQ(ADDVARIABLE("X", RV_TYPE_INTEGER, "0"), 0);
+    EXPECT_EQ(Assign("x", "2.5").code, RV_ASSIGN_NOT_WHOLE);
+    EXPECT_EQ(Assign("x", "3").code, RV_EVAL_OK);
+    EXPECT_EQ(Evaluate("X").text, "3");
+    ZAPVARIABLES();
+    ASSERT_EQ(ADDVARIABLE("X", RV_TYPE_TEXT, "x"), 0);
+    EXPECT_EQ(Assign("X", "1").code, RV_ASSIGN_NOT_NUMERIC);
+    EXPECT_EQ(Variable("X"), "x");
+}
+
 }  // namespace
 }  // namespace rivevare
