@@ -39,19 +39,28 @@ void ForgetStaleKnownNodes(state::Script& script) {
     known.built_for = version;
 }
 
-state::NodeOfName& SlotOf(state::KnownNodes& known, std::uint64_t key) {
+// The slot of a key (not 0): the one that holds it, or the empty one where
+// it goes, the first of either from the slot its hash gives on; nullptr
+// when neither is found, all slots holding other keys.
+state::NodeOfName* SlotOf(state::KnownNodes& known, std::uint64_t key) {
     constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ull;
-    constexpr int kSlotBits = std::countr_zero(state::KnownNodes::kSlots);
-    return known.nodes[(key * kSpread) >> (64 - kSlotBits)];
+    constexpr std::size_t kSlots = state::KnownNodes::kSlots;
+    std::size_t at = (key * kSpread) >> (64 - std::countr_zero(kSlots));
+    for (std::size_t probe = 0; probe < kSlots; ++probe, at = (at + 1) % kSlots) {
+        state::NodeOfName& slot = known.nodes[at];
+        if (slot.key == key || slot.key == 0) return &slot;
+    }
+    return nullptr;
 }
 
 state::SymbolNode* FindKnown(state::KnownNodes& known, std::uint64_t key) {
-    state::NodeOfName& slot = SlotOf(known, key);
-    return slot.key == key ? slot.node : nullptr;
+    state::NodeOfName* slot = SlotOf(known, key);
+    return slot != nullptr && slot->key == key ? slot->node : nullptr;
 }
 
 void Know(state::KnownNodes& known, std::uint64_t key, state::SymbolNode* node) {
-    if (key != 0) SlotOf(known, key) = state::NodeOfName{key, node};
+    if (key == 0) return;
+    if (state::NodeOfName* slot = SlotOf(known, key)) *slot = state::NodeOfName{key, node};
 }
 
 // The node the store holds for name, or nullptr: FindVariable gives

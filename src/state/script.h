@@ -95,13 +95,13 @@ struct TokenSettings {
 
 // The store's nodes of names that the evaluator found before, keyed by a
 // short name's bytes, for a version of the store's nodes: each in the slot
-// its key's hash gives, the last one found there (the key 0: none).
+// its key's hash gives or the first free one after it (the key 0: free).
 struct NodeOfName {
     std::uint64_t key;
     SymbolNode* node;
 };
 struct KnownNodes {
-    static constexpr std::size_t kSlots = 32;
+    static constexpr std::size_t kSlots = 64;
     std::uint64_t built_for;
     NodeOfName nodes[kSlots];
 };
