@@ -1,10 +1,12 @@
 // The tokenizer over a 200-line script with 100 keywords and 100 variables,
 // next to the plain class-table split of the same text, and the ratio of the
-// two per token; and the cost of a token and of a variable read with 10 and
-// with 5,000 integer variables.  Unless told otherwise each benchmark runs
+// two per token, beside the library lock alone and one atomic step alone;
+// and the cost of a token and of a variable read with 10 and with 5,000
+// integer variables.  Unless told otherwise each benchmark runs
 // 9 times for 0.1 s, interleaved with the others; the ratio is of the medians.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -98,7 +100,9 @@ void BM_ClassTableSplitScript(benchmark::State& state) {
 BENCHMARK(BM_ClassTableSplitScript);
 
 // The library lock taken and released once per token of the script: what
-// every call costs before it does anything, the floor under NEXTTOKEN.
+// every call costs before it does anything, the floor under NEXTTOKEN.  One
+// thread alone calls in this process, so the lock is the sole caller's,
+// without an atomic step.
 void BM_LockAloneScript(benchmark::State& state) {
     std::int64_t tokens = ScriptTokens();
     for (auto _ : state) {
@@ -110,6 +114,22 @@ void BM_LockAloneScript(benchmark::State& state) {
     ReportScript(state);
 }
 BENCHMARK(BM_LockAloneScript);
+
+// One atomic read-modify-write per token of the script, the one an
+// uncontended lock and unlock cost together once several threads call: the
+// floor of a call under a lock that threads share, set against the split.
+void BM_OneAtomicScript(benchmark::State& state) {
+    std::int64_t tokens = ScriptTokens();
+    std::atomic<std::uint32_t> word{0};
+    for (auto _ : state) {
+        for (std::int64_t i = 0; i < tokens; ++i) {
+            word.fetch_add(1, std::memory_order_acq_rel);
+            benchmark::ClobberMemory();
+        }
+    }
+    ReportScript(state);
+}
+BENCHMARK(BM_OneAtomicScript);
 
 // One token that is an integer variable, with n variables in the store.
 void BM_NextTokenVariable(benchmark::State& state) {
@@ -146,6 +166,7 @@ int main(int argc, char** argv) {
     double tokenizer = reporter.Ns("BM_NextTokenScript");
     double split = reporter.Ns("BM_ClassTableSplitScript");
     double lock = reporter.Ns("BM_LockAloneScript");
+    double atomic = reporter.Ns("BM_OneAtomicScript");
     if (tokenizer > 0 && split > 0) {
         double tokens = static_cast<double>(ScriptTokens());
         std::printf("\nper token of the script (%.0f tokens): NEXTTOKEN %.2f ns, class-table split %.2f ns; "
@@ -155,6 +176,10 @@ int main(int argc, char** argv) {
         std::printf("the library lock alone %.2f ns per token (%.1fx the split); NEXTTOKEN less the lock %.2f ns "
                     "(%.1fx the split)\n",
                     lock / tokens, lock / split, (tokenizer - lock) / tokens, (tokenizer - lock) / split);
+        if (atomic > 0) {
+            std::printf("one atomic read-modify-write alone %.2f ns per token (%.1fx the split)\n", atomic / tokens,
+                        atomic / split);
+        }
     }
     benchmark::Shutdown();
     return 0;

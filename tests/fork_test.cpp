@@ -92,5 +92,35 @@ TEST(ForkTest, TheChildsThreadIsANewTask) {
     EXPECT_EQ(CREATESCROBJECT(), 0);
 }
 
+// A process whose one thread calls takes the lock without an atomic step
+// until a second thread calls; each child, a process of its own, starts as
+// one.  Its first thread keeps calling while the second one arrives and
+// calls too: neither may ever see the other's object.
+TEST(ForkTest, InEachChildASecondThreadArrivesWhileTheFirstIsInCalls) {
+    for (int child = 0; child < 20; ++child) {
+        int status = ForkAndWait([] {
+            CREATESCROBJECT();
+            ADDVARIABLE("FIRST", 2, "3");
+            std::atomic<bool> second_done{false};
+            std::atomic<bool> wrong{false};
+            std::thread second([&] {
+                CREATESCROBJECT();
+                ADDVARIABLE("SECOND", 2, "5");
+                for (int i = 0; i < 200; ++i) {
+                    if (!EvaluatesTo("SECOND*2", "10")) wrong = true;
+                }
+                second_done = true;
+            });
+            while (!second_done) {
+                if (!EvaluatesTo("FIRST*2", "6")) wrong = true;
+            }
+            second.join();
+            return wrong ? 1 : 0;
+        });
+        EXPECT_EQ(status, 0) << "child " << child;
+        if (status != 0) break;
+    }
+}
+
 }  // namespace
 }  // namespace rivevare

@@ -147,6 +147,27 @@ TEST_F(TokenizerTest, LongTokensAreClassifiedWholeAndCutTo255) {
     EXPECT_EQ(Tokens(std::string(32767, 'A'))[0].pos, 32767);
 }
 
+// The word is copied into the result by length classes (up to 16 bytes in
+// overlapping loads and stores): every length, from a line that is the
+// result's own text, shifted toward the start or not at all.
+TEST_F(TokenizerTest, EveryShortLengthFromALineInTheResultItself) {
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t blanks : {0, 1, 3, 9}) {
+            std::string word = letters.substr(0, length);
+            std::string line = std::string(blanks, ' ') + word + " +";
+            ShortText text;
+            base::Assign(text, line);
+            int16_t pos = 0;
+            int16_t code = 99;
+            NEXTTOKEN(&text, &pos, text.chars, &code);
+            EXPECT_EQ(std::string(text.chars, text.length), word) << line;
+            EXPECT_EQ(text.chars[length], '\0') << line;
+            EXPECT_EQ(pos, static_cast<int16_t>(blanks + length)) << line;
+        }
+    }
+}
+
 TEST_F(TokenizerTest, AlphaMode) {
     SETALPHAMODE(-1);
     EXPECT_EQ(Tokens("G01X10.5"), (std::vector<Token>{{"G", -3, 1},

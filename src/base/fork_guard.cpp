@@ -24,6 +24,7 @@ void AfterForkInChild() {
     RestartTasksInForkChild();
     TaskRegistryMutex().unlock();
     LibraryMutex().unlock();
+    LibraryMutex().ForgetCallersInForkChild();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "base/library_lock.h"
 
 #include <linux/futex.h>
+#include <linux/membarrier.h>
+#include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -42,6 +44,21 @@ long FutexWakeOne(std::atomic<std::uint32_t>& word) noexcept {
     return syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
 }
 
+// Whether this process may make every one of its threads pass a memory
+// barrier at once (MembarrierAll).  Asked when a thread is about to become
+// the sole caller.  The registration costs a system call, and a wait of some
+// milliseconds for the kernel's grace period when the process already runs
+// several threads.
+bool MembarrierReady() noexcept {
+    long commands = syscall(SYS_membarrier, MEMBARRIER_CMD_QUERY, 0, 0);
+    return commands > 0 && (commands & MEMBARRIER_CMD_PRIVATE_EXPEDITED) != 0 &&
+           syscall(SYS_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0, 0) == 0;
+}
+
+// Every thread of the process running at the moment passes a full memory
+// barrier before this returns; threads not running have passed one already.
+void MembarrierAll() noexcept { syscall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0); }
+
 std::int64_t NowNanoseconds() noexcept {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -73,6 +90,44 @@ void Mutex::WakeOne() noexcept {
     last_wake_.store(now, std::memory_order_relaxed);
     FutexWakeOne(word_);
 }
+
+// Called with the word held, until another thread than the sole caller has
+// called.  A thread that takes the word twice in a row with no sole caller
+// becomes it, so that the thread that loads the library (and takes the lock
+// once to start it) does not when another thread makes the calls.  Once
+// another thread calls, the sole caller's reign ends for good: the store
+// that says so, then a barrier on every thread, then a wait until the sole
+// caller is not busy.  Either the sole caller's look came after its barrier
+// and saw the end, or its mark came before the barrier and this thread
+// sees it and waits for the release that follows it.
+void Mutex::NoteCaller() noexcept {
+    if (sole_caller_.load(std::memory_order_relaxed) == nullptr) {
+        if (candidate_ != ThisThread()) {
+            candidate_ = ThisThread();
+        } else {
+            sole_caller_.store(MembarrierReady() ? ThisThread() : Shared(), std::memory_order_relaxed);
+        }
+        return;
+    }
+    sole_caller_.store(Shared(), std::memory_order_relaxed);
+    MembarrierAll();
+    for (int looks = 0; alone_busy_.load(std::memory_order_acquire); ++looks) {
+        if (looks < kMaxPausesBetweenLooks) {
+            Pause();
+        } else {
+            sched_yield();
+        }
+    }
+}
+
+void Mutex::ForgetCallersInForkChild() noexcept {
+    sole_caller_.store(nullptr, std::memory_order_relaxed);
+    alone_busy_.store(false, std::memory_order_relaxed);
+    candidate_ = nullptr;
+}
+
+thread_local constinit bool Mutex::held_alone_ = false;
+const char Mutex::shared_ = 0;
 
 constinit Mutex detail::library_mutex;
 

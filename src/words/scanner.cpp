@@ -82,11 +82,6 @@ const state::ScanSets& ScanSetsFor(state::Script& script, std::string_view delim
     return SetsFor(script, delimiters, token_mode);
 }
 
-std::string_view BoundedLine(const char* line) noexcept {
-    if (line == nullptr) return {};
-    return std::string_view(line, strnlen(line, base::kMaxLineLength + 1));
-}
-
 namespace {
 
 inline std::string_view Scan(state::Script& script, std::int16_t& pos, std::string_view line,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "base/char_set.h"
@@ -27,8 +28,12 @@ const state::ScanSets& ScanSetsFor(state::Script& script, std::string_view delim
 
 // As much of a host's line as the scanner looks at: the whole line, or its
 // first 32768 characters when it is longer, which is enough to refuse it.  A
-// NULL line is the empty line.
-std::string_view BoundedLine(const char* line) noexcept;
+// NULL line is the empty line.  In line: every call of the tokenizer's loop
+// measures its line.
+inline std::string_view BoundedLine(const char* line) noexcept {
+    if (line == nullptr) return {};
+    return std::string_view(line, strnlen(line, base::kMaxLineLength + 1));
+}
 
 // The next word of line from pos, copied NUL-terminated into the result
 // buffer; the view designates that copy and stays valid until the buffer is
