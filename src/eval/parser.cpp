@@ -18,17 +18,6 @@
 namespace rivevare::eval {
 namespace {
 
-// The text being compiled and the place of the next character; the run
-// that takes each step as it is met, or nullptr to keep the steps.
-struct CompileState {
-    const char* text;
-    const char* next;  // the next character
-    const char* end;   // the text is exhausted when next reaches it
-    Program* program;
-    Runner* runner;
-};
-constinit CompileState scan{};
-
 // What a level gives: a value known when compiling, or one that the steps
 // emitted so far leave on top of the stack when they run.  A run that takes
 // each step at once knows every value.
@@ -39,15 +28,8 @@ struct Operand {
 constexpr Operand kOnStack{real::kZeroWord, false};
 constexpr Operand Constant(RealWord word) { return Operand{word, true}; }
 
-Operand ParseExpression() noexcept;
+// ---- Telling characters ----------------------------------------------------
 
-// ---- Reading characters ----------------------------------------------------
-// Blanks may stand between any two elements and nowhere else matters, so
-// every step that consumes an element or an operator skips the blanks after
-// it: between the steps, the next character is never a blank.
-
-bool Exhausted() { return scan.next == scan.end; }
-char Current() { return *scan.next; }
 bool IsIdentifierStart(char c) { return c == '_' || base::IsCharAlpha(c); }
 
 // A space or a tab, told by one bit of a mask rather than two comparisons,
@@ -82,16 +64,16 @@ std::size_t FirstMarked(std::uint64_t others) {
     return static_cast<std::size_t>(bits / 8);
 }
 
-// The first character from next on that is not a blank, in a run of blanks
-// past its first two: eight characters at a time, the last eight of the
-// text overlapping the ones before when fewer remain.  Out of line: most
-// elements are followed by one blank at most.
-[[gnu::noinline]] const char* SkipBlankRun(const char* next, const char* end) {
+// The first character from next on, in text up to end, that is not a
+// blank, in a run of blanks past its first two: eight characters at a time,
+// the last eight of the text overlapping the ones before when fewer remain.
+// Out of line: most elements are followed by one blank at most.
+[[gnu::noinline]] const char* SkipBlankRun(const char* text, const char* next, const char* end) {
     for (; end - next >= 8; next += 8) {
         if (std::uint64_t others = NonBlankBytes(Load64(next))) return next + FirstMarked(others);
     }
     auto remaining = static_cast<std::size_t>(end - next);
-    if (remaining == 0 || next - scan.text < static_cast<std::ptrdiff_t>(8 - remaining)) {
+    if (remaining == 0 || next - text < static_cast<std::ptrdiff_t>(8 - remaining)) {
         while (next != end && IsBlank(*next)) ++next;
         return next;
     }
@@ -102,95 +84,11 @@ std::size_t FirstMarked(std::uint64_t others) {
     return others == 0 ? end : next + FirstMarked(others);
 }
 
-// Moves to the first character from next on that is not a blank.
-void SkipBlanksFrom(const char* next) {
-    const char* end = scan.end;
-    if (next != end && IsBlank(*next)) {
-        ++next;
-        if (next != end && IsBlank(*next)) next = SkipBlankRun(next + 1, end);
-    }
-    scan.next = next;
-}
-
-// Consumes the current character.
-void Advance() { SkipBlanksFrom(scan.next + 1); }
-
-// Consumes the current character; tells whether any character, a blank
-// included, came after it.
-bool AdvanceAndTellIfMore() {
-    bool more = scan.next + 1 != scan.end;
-    Advance();
-    return more;
-}
-
-// True when the next character is c.
-bool At(char c) { return !Exhausted() && Current() == c; }
-
-// True when the next character is c; it is then consumed.
-bool Accept(char c) {
-    if (!At(c)) return false;
-    Advance();
-    return true;
-}
-
-// ---- Raising errors at their place -----------------------------------------
-
-// The place of a character from 1, or the end of the text + 1.
-std::int16_t PositionOf(const char* where) { return static_cast<std::int16_t>(where - scan.text + 1); }
-
-// Gives the error just raised its place.
-void PlaceAt(const char* where) { PlaceEvalError(PositionOf(where), RV_INPUT_EXPRESSION); }
-
-void RaiseAt(const char* where, std::string_view detail, std::int16_t code) {
-    RaiseEvalError(detail, code);
-    PlaceAt(where);
-}
-
-// Raises an error without detail at the current character.
-Operand Fail(std::int16_t code) {
-    RaiseAt(scan.next, {}, code);
-    return Constant(real::kZeroWord);
-}
-
-// ---- Emitting steps ----------------------------------------------------------
-
-// A step kept.  A run that takes each step at once keeps none: it knows
-// every value, so only its cells and its variables' reads are steps, which
-// it takes where they are met.
-void Emit(const Step& step) { scan.program->steps[scan.program->step_count++] = step; }
-
-Step StepAt(StepKind kind, const char* where) {
-    return Step{kind, Operands::kStack, 0, 0, 0, PositionOf(where), real::kZeroWord};
-}
-
-// An operation at op on two operands: computed now when both are known,
-// else a step on the one or two of them that the stack will hold.
-Operand Operate(StepKind kind, Operand left, Operand right, const char* op) {
-    if (left.constant && right.constant) {
-        RealWord value = Operation(kind, left.word, right.word);
-        if (EvalErrorPending()) PlaceAt(op);
-        return Constant(value);
-    }
-    Step step = StepAt(kind, op);
-    if (left.constant) {
-        step.form = Operands::kLeftConstant;
-        step.constant = left.word;
-    } else if (right.constant) {
-        step.form = Operands::kRightConstant;
-        step.constant = right.word;
-    }
-    Emit(step);
-    return kOnStack;
-}
-
-// ---- Operands --------------------------------------------------------------
-
-// The end of the number text from start: digits and points, where every
-// digit or point may be followed by "E" or "e" and that in turn by "+" or
-// "-".
-const char* NumberEnd(const char* start) {
+// The end of the number text from start, in a text that ends at end: digits
+// and points, where every digit or point may be followed by "E" or "e" and
+// that in turn by "+" or "-".
+const char* NumberEnd(const char* start, const char* end) {
     const char* next = start;
-    const char* end = scan.end;
     while (next != end && (base::IsDecimalDigit(*next) || *next == '.')) {
         ++next;
         if (next != end && (*next == 'E' || *next == 'e')) {
@@ -201,62 +99,6 @@ const char* NumberEnd(const char* start) {
     return next;
 }
 
-// A number text that is not a short decimal, from start: it goes to the
-// conversion as written, which judges its form.  Out of line, to keep the
-// frame of the levels, which recurs once per nesting, small.
-[[gnu::noinline]] Operand ParseLongNumber(const char* start) {
-    const char* end = NumberEnd(start);
-    std::string_view number(start, static_cast<std::size_t>(end - start));
-    RealWord value;
-    if (!real::ParseReal(number, value)) RaiseAt(start, number, kErrorSyntax);
-    SkipBlanksFrom(end);
-    return Constant(value);
-}
-
-// number = ( digit | "." ) { digit | "." }, where every digit or "." may be
-//          followed by "E" or "e" and that in turn by "+" or "-".
-// Most numbers are short decimals, read in one pass: when their digits end
-// at a character that cannot continue a number text, they are the whole of
-// it.
-[[gnu::always_inline]] inline Operand ParseNumber() {
-    const char* start = scan.next;
-    real::ShortDecimal decimal = real::ScanShortDecimal(start, scan.end);
-    const char* stop = decimal.end;
-    if (stop == nullptr || (stop != scan.end && (*stop == '.' || *stop == 'E' || *stop == 'e'))) {
-        return ParseLongNumber(start);
-    }
-    SkipBlanksFrom(stop);
-    return Constant(real::ShortDecimalValue(decimal.significand, decimal.places));
-}
-
-// The name from the current character on, as a program keeps it: where it
-// starts, its length, whether all of its characters are ASCII ones, and its
-// key (NameKey of the upper-cased name).
-[[gnu::always_inline]] inline NameRef CollectName() {
-    const char* start = scan.next;
-    const char* end = scan.end;
-    const char* next = start;
-    const NameCharacters& characters = NameCharacterTable();
-    unsigned bits = 0;
-    std::uint64_t last_eight = 0;  // the last 8 characters, the last one on top
-    for (; next != end; ++next) {
-        char upper = characters[static_cast<unsigned char>(*next)];
-        if (upper == 0) break;
-        bits |= static_cast<unsigned char>(upper);
-        last_eight = last_eight >> 8 | static_cast<std::uint64_t>(static_cast<unsigned char>(upper)) << 56;
-    }
-    SkipBlanksFrom(next);
-    auto length = static_cast<std::uint32_t>(next - start);
-    // The key in register: the characters moved down to start in the low byte.
-    std::uint64_t key = 0;
-    if (length >= 1 && length <= tokens::kLongestKeyedName) {
-        key = last_eight >> (64 - 8 * length) | std::uint64_t{length} << 56;
-    }
-    return NameRef{static_cast<std::uint8_t>(start - scan.text), static_cast<std::uint8_t>(length), bits < 0x80, key};
-}
-
-const char* NameStart(const NameRef& name) { return scan.text + name.start; }
-
 // The arguments of a call as compiling knows them: how many there are, and
 // the rightmost one.
 struct Arguments {
@@ -264,172 +106,356 @@ struct Arguments {
     Operand rightmost;
 };
 
-// Out of line, not to widen the frame of ParseIdentifier, which recurs.
-[[gnu::noinline]] void RaiseExpectedComma(const NameRef& name) {
-    char detail[base::kMaxExpressionLength];
-    RaiseAt(scan.next, UpperName(std::string_view(NameStart(name), name.length), detail), kErrorExpectedComma);
-}
+// One compilation of a text: the text, the place of its next character, the
+// program being built and the run that takes each step as it is met, or
+// nullptr to keep the steps.  It lives for one call of the entry points, so
+// that nothing of a compilation outlives it.
+class Parser {
+public:
+    Parser(std::string_view text, Program& program, Runner* runner) noexcept
+        : text_(text.data()), next_(text.data()), end_(text.data() + text.size()), program_(program),
+          runner_(runner) {}
 
-// arguments = "(" expression { "," expression } ")", from the "(", each
-// argument given a cell.  In line, in ParseIdentifier's frame.  The list
-// goes on after "(" and "," while any character follows, so blanks alone
-// there are a missing expression (13), not a missing ")" (7).
-[[gnu::always_inline]] inline void ReadArguments(const NameRef& name, Arguments& arguments) {
-    bool closed = false;
-    bool more = AdvanceAndTellIfMore();
-    while (!closed && more) {
-        Operand value = ParseExpression();
-        if (EvalErrorPending()) return;
-        if (scan.runner != nullptr) {
-            if (!TakeCellAtOnce(value.word, PositionOf(NameStart(name)))) return;
-        } else {
-            Step cell = StepAt(StepKind::kCell, NameStart(name));
-            if (value.constant) {
-                cell.form = Operands::kRightConstant;
-                cell.constant = value.word;
-            }
-            Emit(cell);
-        }
-        ++arguments.count;
-        arguments.rightmost = value;
-        if (Exhausted()) break;
-        if (Accept(')')) {
-            closed = true;
-        } else if (Current() == ',') {
-            more = AdvanceAndTellIfMore();
-        } else {
-            return RaiseExpectedComma(name);
-        }
+    // The descent over the whole text; the operand it gives, or an error.
+    Operand Descend() noexcept {
+        program_.step_count = 0;
+        program_.name_count = 0;
+        program_.fails = false;
+        SkipBlanksFrom(text_);
+        Operand result = ParseExpression();
+        if (!EvalErrorPending() && !Exhausted()) Fail(kErrorTrailingCharacters);
+        return result;
     }
-    if (!closed) Fail(kErrorMissingParenthesis);
-}
 
-// A built-in function: computed now when its arguments are known (their
-// cells then released) or its count alone decides, else called on its one
-// argument's cell.  Either one's error is at the name.
-Operand CallBuiltin(const tokens::BuiltinEntry& builtin, const NameRef& name, const Arguments& arguments) {
-    const char* start = NameStart(name);
-    if (arguments.count == 1 && !arguments.rightmost.constant && builtin.function != tokens::Builtin::kPi) {
-        Step call = StepAt(StepKind::kCall, start);
-        call.builtin = static_cast<std::uint8_t>(builtin.function);
-        Emit(call);
+    // Keeps the value of the whole text, known when compiling, as the
+    // program's one step.
+    void EmitConstant(RealWord word) noexcept {
+        Step constant = StepAt(StepKind::kConstant, text_);
+        constant.constant = word;
+        Emit(constant);
+    }
+
+private:
+    // ---- Reading characters ------------------------------------------------
+    // Blanks may stand between any two elements and nowhere else matters, so
+    // every step that consumes an element or an operator skips the blanks
+    // after it: between the steps, the next character is never a blank.
+
+    bool Exhausted() const { return next_ == end_; }
+    char Current() const { return *next_; }
+
+    // Moves to the first character from next on that is not a blank.
+    void SkipBlanksFrom(const char* next) {
+        if (next != end_ && IsBlank(*next)) {
+            ++next;
+            if (next != end_ && IsBlank(*next)) next = SkipBlankRun(text_, next + 1, end_);
+        }
+        next_ = next;
+    }
+
+    // Consumes the current character.
+    void Advance() { SkipBlanksFrom(next_ + 1); }
+
+    // Consumes the current character; tells whether any character, a blank
+    // included, came after it.
+    bool AdvanceAndTellIfMore() {
+        bool more = next_ + 1 != end_;
+        Advance();
+        return more;
+    }
+
+    // True when the next character is c.
+    bool At(char c) const { return !Exhausted() && Current() == c; }
+
+    // True when the next character is c; it is then consumed.
+    bool Accept(char c) {
+        if (!At(c)) return false;
+        Advance();
+        return true;
+    }
+
+    // ---- Raising errors at their place -------------------------------------
+
+    // The place of a character from 1, or the end of the text + 1.
+    std::int16_t PositionOf(const char* where) const { return static_cast<std::int16_t>(where - text_ + 1); }
+
+    // Gives the error just raised its place.
+    void PlaceAt(const char* where) const { PlaceEvalError(PositionOf(where), RV_INPUT_EXPRESSION); }
+
+    void RaiseAt(const char* where, std::string_view detail, std::int16_t code) const {
+        RaiseEvalError(detail, code);
+        PlaceAt(where);
+    }
+
+    // Raises an error without detail at the current character.
+    Operand Fail(std::int16_t code) const {
+        RaiseAt(next_, {}, code);
+        return Constant(real::kZeroWord);
+    }
+
+    // ---- Emitting steps ----------------------------------------------------
+
+    // A step kept.  A run that takes each step at once keeps none: it knows
+    // every value, so only its cells and its variables' reads are steps,
+    // which it takes where they are met.
+    void Emit(const Step& step) { program_.steps[program_.step_count++] = step; }
+
+    Step StepAt(StepKind kind, const char* where) const {
+        return Step{kind, Operands::kStack, 0, 0, 0, PositionOf(where), real::kZeroWord};
+    }
+
+    // An operation at op on two operands: computed now when both are known,
+    // else a step on the one or two of them that the stack will hold.
+    Operand Operate(StepKind kind, Operand left, Operand right, const char* op) {
+        if (left.constant && right.constant) {
+            RealWord value = Operation(kind, left.word, right.word);
+            if (EvalErrorPending()) PlaceAt(op);
+            return Constant(value);
+        }
+        Step step = StepAt(kind, op);
+        if (left.constant) {
+            step.form = Operands::kLeftConstant;
+            step.constant = left.word;
+        } else if (right.constant) {
+            step.form = Operands::kRightConstant;
+            step.constant = right.word;
+        }
+        Emit(step);
         return kOnStack;
     }
-    RealWord value = ApplyBuiltinTo(builtin.function, builtin.name, arguments.count, arguments.rightmost.word);
-    if (EvalErrorPending()) {
-        PlaceAt(start);
+
+    // ---- Operands ----------------------------------------------------------
+
+    // A number text that is not a short decimal, from start: it goes to the
+    // conversion as written, which judges its form.  Out of line, to keep
+    // the frame of the levels, which recurs once per nesting, small.
+    [[gnu::noinline]] Operand ParseLongNumber(const char* start) {
+        const char* end = NumberEnd(start, end_);
+        std::string_view number(start, static_cast<std::size_t>(end - start));
+        RealWord value;
+        if (!real::ParseReal(number, value)) RaiseAt(start, number, kErrorSyntax);
+        SkipBlanksFrom(end);
         return Constant(value);
     }
-    if (arguments.count == 0) return Constant(value);
-    if (scan.runner != nullptr) {
-        ReleaseCellsAtOnce(static_cast<std::uint16_t>(arguments.count));
-    } else {
-        Step release = StepAt(StepKind::kRelease, start);
-        release.count = static_cast<std::uint16_t>(arguments.count);
-        Emit(release);
-    }
-    return Constant(value);
-}
 
-// A name that is not a built-in function: a variable, read when the
-// program runs, with the cells of its arguments.  A run that takes each
-// step at once has read it then, and everything that follows from it is
-// computed as it is met.
-Operand ReadVariable(const NameRef& name, const Arguments& arguments) {
-    Program& program = *scan.program;
-    Step read = StepAt(StepKind::kVariable, NameStart(name));
-    read.name = static_cast<std::uint8_t>(program.name_count);
-    read.count = static_cast<std::uint16_t>(arguments.count);
-    program.names[program.name_count++] = name;
-    if (scan.runner == nullptr) {
-        Emit(read);
-        return kOnStack;
-    }
-    scan.runner->bindings.names[read.name] = NameBinding{Meaning::kUnbound, nullptr};
-    return Constant(ReadAtOnce(*scan.runner, read));
-}
-
-// identifier = start { character } [ "(" arguments ]
-// A built-in name is called, with no arguments when no list follows; any
-// other name is read as a variable.
-[[gnu::noinline]] Operand ParseIdentifier() {
-    NameRef name = CollectName();
-    Arguments arguments{0, kOnStack};
-    if (At('(')) ReadArguments(name, arguments);
-    if (EvalErrorPending()) return Constant(real::kZeroWord);
-    // A built-in name is the upper-cased name itself.
-    if (const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(name.key)) {
-        return CallBuiltin(*builtin, name, arguments);
-    }
-    return ReadVariable(name, arguments);
-}
-
-// ---- The levels ------------------------------------------------------------
-// The term and factor levels are in line in the expression level, so that
-// a level of nesting, past a "(" or into an argument list, costs one frame
-// of ParseExpression (and one of ParseIdentifier for an argument list).
-
-// factor = "(" expression ")" | number | identifier
-[[gnu::always_inline]] inline Operand ParseFactor() {
-    if (Exhausted()) return Fail(kErrorExpectedFactor);
-    char c = Current();
-    if (c == '(') {
-        Advance();
-        Operand value = ParseExpression();
-        if (EvalErrorPending()) return value;
-        return Accept(')') ? value : Fail(kErrorMissingParenthesis);
-    }
-    if (base::IsDecimalDigit(c) || c == '.') return ParseNumber();
-    if (IsIdentifierStart(c)) return ParseIdentifier();
-    return Fail(kErrorExpectedExpression);
-}
-
-// term = factor { ( "*" | "/" ) factor }
-// An operation's error is at its operator.
-[[gnu::always_inline]] inline Operand ParseTerm() {
-    if (Exhausted()) return Fail(kErrorExpectedTerm);
-    Operand value = ParseFactor();
-    if (EvalErrorPending()) return value;
-    while (!Exhausted()) {
-        const char* op = scan.next;
-        if (*op != '*' && *op != '/') break;
-        Advance();
-        Operand right = ParseFactor();
-        if (EvalErrorPending()) break;
-        value = Operate(*op == '*' ? StepKind::kMultiply : StepKind::kDivide, value, right, op);
-        if (EvalErrorPending()) break;
-    }
-    return value;
-}
-
-// expression = [ "+" | "-" ] term { ( "+" | "-" ) term }
-// The sign applies to the first term; a negated zero stays zero.  An
-// operation's error is at its operator.
-Operand ParseExpression() noexcept {
-    if (Exhausted()) return Fail(kErrorExpectedExpression);
-    const char* sign = scan.next;
-    bool negative = Accept('-');
-    if (!negative) Accept('+');
-    Operand value = ParseTerm();
-    if (EvalErrorPending()) return value;
-    if (negative) {
-        if (value.constant) {
-            value.word = Negate(value.word);
-        } else {
-            Emit(StepAt(StepKind::kNegate, sign));
+    // number = ( digit | "." ) { digit | "." }, where every digit or "." may
+    //          be followed by "E" or "e" and that in turn by "+" or "-".
+    // Most numbers are short decimals, read in one pass: when their digits
+    // end at a character that cannot continue a number text, they are the
+    // whole of it.
+    [[gnu::always_inline]] inline Operand ParseNumber() {
+        const char* start = next_;
+        real::ShortDecimal decimal = real::ScanShortDecimal(start, end_);
+        const char* stop = decimal.end;
+        if (stop == nullptr || (stop != end_ && (*stop == '.' || *stop == 'E' || *stop == 'e'))) {
+            return ParseLongNumber(start);
         }
+        SkipBlanksFrom(stop);
+        return Constant(real::ShortDecimalValue(decimal.significand, decimal.places));
     }
-    while (!Exhausted()) {
-        const char* op = scan.next;
-        if (*op != '+' && *op != '-') break;
-        Advance();
-        Operand right = ParseTerm();
-        if (EvalErrorPending()) break;
-        value = Operate(*op == '+' ? StepKind::kAdd : StepKind::kSubtract, value, right, op);
-        if (EvalErrorPending()) break;
+
+    // The name from the current character on, as a program keeps it: where
+    // it starts, its length, whether all of its characters are ASCII ones,
+    // and its key (NameKey of the upper-cased name).
+    [[gnu::always_inline]] inline NameRef CollectName() {
+        const char* start = next_;
+        const char* end = end_;
+        const char* next = start;
+        const NameCharacters& characters = NameCharacterTable();
+        unsigned bits = 0;
+        std::uint64_t last_eight = 0;  // the last 8 characters, the last one on top
+        for (; next != end; ++next) {
+            char upper = characters[static_cast<unsigned char>(*next)];
+            if (upper == 0) break;
+            bits |= static_cast<unsigned char>(upper);
+            last_eight = last_eight >> 8 | static_cast<std::uint64_t>(static_cast<unsigned char>(upper)) << 56;
+        }
+        SkipBlanksFrom(next);
+        auto length = static_cast<std::uint32_t>(next - start);
+        // The key in register: the characters moved down to start in the low byte.
+        std::uint64_t key = 0;
+        if (length >= 1 && length <= tokens::kLongestKeyedName) {
+            key = last_eight >> (64 - 8 * length) | std::uint64_t{length} << 56;
+        }
+        return NameRef{static_cast<std::uint8_t>(start - text_), static_cast<std::uint8_t>(length), bits < 0x80,
+                       key};
     }
-    return value;
-}
+
+    const char* NameStart(const NameRef& name) const { return text_ + name.start; }
+
+    // Out of line, not to widen the frame of ParseIdentifier, which recurs.
+    [[gnu::noinline]] void RaiseExpectedComma(const NameRef& name) const {
+        char detail[base::kMaxExpressionLength];
+        RaiseAt(next_, UpperName(std::string_view(NameStart(name), name.length), detail), kErrorExpectedComma);
+    }
+
+    // arguments = "(" expression { "," expression } ")", from the "(", each
+    // argument given a cell.  In line, in ParseIdentifier's frame.  The list
+    // goes on after "(" and "," while any character follows, so blanks
+    // alone there are a missing expression (13), not a missing ")" (7).
+    [[gnu::always_inline]] inline void ReadArguments(const NameRef& name, Arguments& arguments) {
+        bool closed = false;
+        bool more = AdvanceAndTellIfMore();
+        while (!closed && more) {
+            Operand value = ParseExpression();
+            if (EvalErrorPending()) return;
+            if (runner_ != nullptr) {
+                if (!TakeCellAtOnce(value.word, PositionOf(NameStart(name)))) return;
+            } else {
+                Step cell = StepAt(StepKind::kCell, NameStart(name));
+                if (value.constant) {
+                    cell.form = Operands::kRightConstant;
+                    cell.constant = value.word;
+                }
+                Emit(cell);
+            }
+            ++arguments.count;
+            arguments.rightmost = value;
+            if (Exhausted()) break;
+            if (Accept(')')) {
+                closed = true;
+            } else if (Current() == ',') {
+                more = AdvanceAndTellIfMore();
+            } else {
+                return RaiseExpectedComma(name);
+            }
+        }
+        if (!closed) Fail(kErrorMissingParenthesis);
+    }
+
+    // A built-in function: computed now when its arguments are known (their
+    // cells then released) or its count alone decides, else called on its
+    // one argument's cell.  Either one's error is at the name.
+    Operand CallBuiltin(const tokens::BuiltinEntry& builtin, const NameRef& name, const Arguments& arguments) {
+        const char* start = NameStart(name);
+        if (arguments.count == 1 && !arguments.rightmost.constant && builtin.function != tokens::Builtin::kPi) {
+            Step call = StepAt(StepKind::kCall, start);
+            call.builtin = static_cast<std::uint8_t>(builtin.function);
+            Emit(call);
+            return kOnStack;
+        }
+        RealWord value = ApplyBuiltinTo(builtin.function, builtin.name, arguments.count, arguments.rightmost.word);
+        if (EvalErrorPending()) {
+            PlaceAt(start);
+            return Constant(value);
+        }
+        if (arguments.count == 0) return Constant(value);
+        if (runner_ != nullptr) {
+            ReleaseCellsAtOnce(static_cast<std::uint16_t>(arguments.count));
+        } else {
+            Step release = StepAt(StepKind::kRelease, start);
+            release.count = static_cast<std::uint16_t>(arguments.count);
+            Emit(release);
+        }
+        return Constant(value);
+    }
+
+    // A name that is not a built-in function: a variable, read when the
+    // program runs, with the cells of its arguments.  A run that takes each
+    // step at once has read it then, and everything that follows from it is
+    // computed as it is met.
+    Operand ReadVariable(const NameRef& name, const Arguments& arguments) {
+        Step read = StepAt(StepKind::kVariable, NameStart(name));
+        read.name = static_cast<std::uint8_t>(program_.name_count);
+        read.count = static_cast<std::uint16_t>(arguments.count);
+        program_.names[program_.name_count++] = name;
+        if (runner_ == nullptr) {
+            Emit(read);
+            return kOnStack;
+        }
+        runner_->bindings.names[read.name] = NameBinding{Meaning::kUnbound, nullptr};
+        return Constant(ReadAtOnce(*runner_, read));
+    }
+
+    // identifier = start { character } [ "(" arguments ]
+    // A built-in name is called, with no arguments when no list follows; any
+    // other name is read as a variable.
+    [[gnu::noinline]] Operand ParseIdentifier() {
+        NameRef name = CollectName();
+        Arguments arguments{0, kOnStack};
+        if (At('(')) ReadArguments(name, arguments);
+        if (EvalErrorPending()) return Constant(real::kZeroWord);
+        // A built-in name is the upper-cased name itself.
+        if (const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(name.key)) {
+            return CallBuiltin(*builtin, name, arguments);
+        }
+        return ReadVariable(name, arguments);
+    }
+
+    // ---- The levels --------------------------------------------------------
+    // The term and factor levels are in line in the expression level, so
+    // that a level of nesting, past a "(" or into an argument list, costs
+    // one frame of ParseExpression (and one of ParseIdentifier for an
+    // argument list).
+
+    // factor = "(" expression ")" | number | identifier
+    [[gnu::always_inline]] inline Operand ParseFactor() {
+        if (Exhausted()) return Fail(kErrorExpectedFactor);
+        char c = Current();
+        if (c == '(') {
+            Advance();
+            Operand value = ParseExpression();
+            if (EvalErrorPending()) return value;
+            return Accept(')') ? value : Fail(kErrorMissingParenthesis);
+        }
+        if (base::IsDecimalDigit(c) || c == '.') return ParseNumber();
+        if (IsIdentifierStart(c)) return ParseIdentifier();
+        return Fail(kErrorExpectedExpression);
+    }
+
+    // term = factor { ( "*" | "/" ) factor }
+    // An operation's error is at its operator.
+    [[gnu::always_inline]] inline Operand ParseTerm() {
+        if (Exhausted()) return Fail(kErrorExpectedTerm);
+        Operand value = ParseFactor();
+        if (EvalErrorPending()) return value;
+        while (!Exhausted()) {
+            const char* op = next_;
+            if (*op != '*' && *op != '/') break;
+            Advance();
+            Operand right = ParseFactor();
+            if (EvalErrorPending()) break;
+            value = Operate(*op == '*' ? StepKind::kMultiply : StepKind::kDivide, value, right, op);
+            if (EvalErrorPending()) break;
+        }
+        return value;
+    }
+
+    // expression = [ "+" | "-" ] term { ( "+" | "-" ) term }
+    // The sign applies to the first term; a negated zero stays zero.  An
+    // operation's error is at its operator.
+    Operand ParseExpression() noexcept {
+        if (Exhausted()) return Fail(kErrorExpectedExpression);
+        const char* sign = next_;
+        bool negative = Accept('-');
+        if (!negative) Accept('+');
+        Operand value = ParseTerm();
+        if (EvalErrorPending()) return value;
+        if (negative) {
+            if (value.constant) {
+                value.word = Negate(value.word);
+            } else {
+                Emit(StepAt(StepKind::kNegate, sign));
+            }
+        }
+        while (!Exhausted()) {
+            const char* op = next_;
+            if (*op != '+' && *op != '-') break;
+            Advance();
+            Operand right = ParseTerm();
+            if (EvalErrorPending()) break;
+            value = Operate(*op == '+' ? StepKind::kAdd : StepKind::kSubtract, value, right, op);
+            if (EvalErrorPending()) break;
+        }
+        return value;
+    }
+
+    const char* const text_;
+    const char* next_;  // the next character
+    const char* const end_;  // the text is exhausted when next_ reaches it
+    Program& program_;
+    Runner* const runner_;
+};
 
 // The error compiling met, as the program's last word; the record is
 // cleared of it.
@@ -439,28 +465,13 @@ void KeepFinalError(Program& program) {
     DropEvalError();
 }
 
-// The descent over the whole text; the operand it gives, or an error.
-Operand Descend(std::string_view text, Program& program, Runner* runner) {
-    program.step_count = 0;
-    program.name_count = 0;
-    program.fails = false;
-    scan = CompileState{text.data(), text.data(), text.data() + text.size(), &program, runner};
-    SkipBlanksFrom(scan.text);
-    Operand result = ParseExpression();
-    if (!EvalErrorPending() && !Exhausted()) Fail(kErrorTrailingCharacters);
-    return result;
-}
-
 }  // namespace
 
 void CompileText(std::string_view text, Program& program) noexcept {
-    Operand result = Descend(text, program, nullptr);
+    Parser parser(text, program, nullptr);
+    Operand result = parser.Descend();
     if (EvalErrorPending()) return KeepFinalError(program);
-    if (result.constant) {
-        Step constant = StepAt(StepKind::kConstant, scan.text);
-        constant.constant = result.word;
-        Emit(constant);
-    }
+    if (result.constant) parser.EmitConstant(result.word);
 }
 
 bool EvaluateWhileCompiling(state::Script& script, std::string_view text, Program& program, NameBinding* bindings,
@@ -468,7 +479,8 @@ bool EvaluateWhileCompiling(state::Script& script, std::string_view text, Progra
     Bindings fresh{nullptr, 0, 0, bindings};
     Runner runner{script, ProgramView{text, program.steps, 0, program.names, 0, nullptr}, fresh};
     StartRun(runner);
-    Operand result = Descend(text, program, &runner);
+    Parser parser(text, program, &runner);
+    Operand result = parser.Descend();
     if (EvalErrorPending()) {
         AbandonRun();
         return false;
