@@ -179,16 +179,21 @@ private:
     // The place of a character from 1, or the end of the text + 1.
     std::int16_t PositionOf(const char* where) const { return static_cast<std::int16_t>(where - text_ + 1); }
 
-    // Gives the error just raised its place.
-    void PlaceAt(const char* where) const { PlaceEvalError(PositionOf(where), RV_INPUT_EXPRESSION); }
+    // The error paths are out of line and cold, so that the levels keep
+    // their frames small and their common paths straight.
 
-    void RaiseAt(const char* where, std::string_view detail, std::int16_t code) const {
+    // Gives the error just raised its place.
+    [[gnu::cold, gnu::noinline]] void PlaceAt(const char* where) const {
+        PlaceEvalError(PositionOf(where), RV_INPUT_EXPRESSION);
+    }
+
+    [[gnu::cold, gnu::noinline]] void RaiseAt(const char* where, std::string_view detail, std::int16_t code) const {
         RaiseEvalError(detail, code);
         PlaceAt(where);
     }
 
     // Raises an error without detail at the current character.
-    Operand Fail(std::int16_t code) const {
+    [[gnu::cold, gnu::noinline]] Operand Fail(std::int16_t code) const {
         RaiseAt(next_, {}, code);
         return Constant(real::kZeroWord);
     }
