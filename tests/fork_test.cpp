@@ -23,11 +23,11 @@ namespace {
 // the child's exit status, or -1 when it did not end within the time allowed
 // (it is then killed).
 template <typename Child>
-int ForkAndWait(Child child) {
+int ForkAndWait(Child child, std::chrono::seconds allowed = std::chrono::seconds(10)) {
     pid_t pid = fork();
     if (pid == 0) _exit(child());
     if (pid < 0) return -2;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + allowed;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -116,6 +116,33 @@ TEST(ForkTest, InEachChildASecondThreadArrivesWhileTheFirstIsInCalls) {
             }
             second.join();
             return wrong ? 1 : 0;
+        });
+        EXPECT_EQ(status, 0) << "child " << child;
+        if (status != 0) break;
+    }
+}
+
+// The sole caller forks while a second thread's first call, which ends its
+// reign, holds the lock's word and waits for the sole caller to be done: the
+// child, where that thread does not exist, must still find the lock free.
+// The ballast makes each fork long enough for the second thread to arrive
+// while it runs.
+TEST(ForkTest, TheSoleCallerForksAsASecondThreadArrives) {
+    for (int child = 0; child < 8; ++child) {
+        int status = ForkAndWait([] {
+            std::vector<char> ballast(64 << 20, 1);
+            EvaluatesTo("1+1", "2");
+            EvaluatesTo("1+2", "3");
+            std::atomic<bool> go{false};
+            std::thread second([&] {
+                while (!go) {
+                }
+                EvaluatesTo("2*3", "6");
+            });
+            go = true;
+            int grandchild = ForkAndWait([] { return EvaluatesTo("2+3", "5") ? 0 : 1; }, std::chrono::seconds(2));
+            second.join();
+            return grandchild == 0 && ballast.back() == 1 ? 0 : 1;
         });
         EXPECT_EQ(status, 0) << "child " << child;
         if (status != 0) break;

@@ -120,10 +120,13 @@ void Mutex::NoteCaller() noexcept {
     }
 }
 
-void Mutex::ForgetCallersInForkChild() noexcept {
+void Mutex::ResetInForkChild() noexcept {
+    held_alone_ = false;
+    word_.store(kFree, std::memory_order_relaxed);
     sole_caller_.store(nullptr, std::memory_order_relaxed);
     alone_busy_.store(false, std::memory_order_relaxed);
     candidate_ = nullptr;
+    last_wake_.store(0, std::memory_order_relaxed);
 }
 
 thread_local constinit bool Mutex::held_alone_ = false;

@@ -30,7 +30,7 @@ namespace rivevare::base {
 // between calls, and at the latest when one of its looks finds it free.
 //
 // Constant-initialised and trivially destroyed, so usable during start-up,
-// after static destruction and in the child of a fork (once unlocked).
+// after static destruction and in the child of a fork (once reset).
 class Mutex {
 public:
     constexpr Mutex() noexcept = default;
@@ -66,10 +66,13 @@ public:
         }
     }
 
-    // In the child of a fork, once unlocked: its one thread is the only
-    // caller, and whether the child may use the system's barrier is asked
-    // afresh.
-    void ForgetCallersInForkChild() noexcept;
+    // In the child of a fork, in place of the unlock: its one thread held the
+    // lock across the fork, and no other thread that held or waited for it
+    // in the parent (such as one whose first call found the sole caller
+    // there) exists in the child.  The lock starts afresh, free and without
+    // a sole caller; whether the child may use the system's barrier is asked
+    // anew.
+    void ResetInForkChild() noexcept;
 
 private:
     static constexpr std::uint32_t kFree = 0;
