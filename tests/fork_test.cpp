@@ -133,14 +133,19 @@ TEST(ForkTest, TheSoleCallerForksAsASecondThreadArrives) {
             std::vector<char> ballast(64 << 20, 1);
             EvaluatesTo("1+1", "2");
             EvaluatesTo("1+2", "3");
-            std::atomic<bool> go{false};
+            // The second thread lives on until the fork is over, so that no
+            // grandchild has a thread that ended and was never joined.
+            std::atomic<int> stage{0};
             std::thread second([&] {
-                while (!go) {
+                while (stage < 1) {
                 }
                 EvaluatesTo("2*3", "6");
+                while (stage < 2) {
+                }
             });
-            go = true;
+            stage = 1;
             int grandchild = ForkAndWait([] { return EvaluatesTo("2+3", "5") ? 0 : 1; }, std::chrono::seconds(2));
+            stage = 2;
             second.join();
             return grandchild == 0 && ballast.back() == 1 ? 0 : 1;
         });
