@@ -2,12 +2,8 @@
 // library's locks free, and its one thread is a task of its own.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -15,30 +11,12 @@
 
 #include "base/task.h"
 #include "rivevare/rivevare.h"
+#include "support/fork_and_wait.h"
 
 namespace rivevare {
 namespace {
 
-// Forks, runs child in the child and _exits with its status at once; gives
-// the child's exit status, or -1 when it did not end within the time allowed
-// (it is then killed).
-template <typename Child>
-int ForkAndWait(Child child, std::chrono::seconds allowed = std::chrono::seconds(10)) {
-    pid_t pid = fork();
-    if (pid == 0) _exit(child());
-    if (pid < 0) return -2;
-    auto deadline = std::chrono::steady_clock::now() + allowed;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
-}
+using testing::ForkAndWait;
 
 bool EvaluatesTo(const char* expression, const char* expected) {
     ShortText result;

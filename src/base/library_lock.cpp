@@ -56,13 +56,30 @@ bool MembarrierReady() noexcept {
 }
 
 // Every thread of the process running at the moment passes a full memory
-// barrier before this returns; threads not running have passed one already.
-void MembarrierAll() noexcept { syscall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0); }
+// barrier before this returns true; threads not running have passed one
+// already.  It returns false where the barrier is refused even so: a filter
+// on system calls that the host installed since, or a kernel short of
+// memory.
+bool MembarrierAll() noexcept { return syscall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0) == 0; }
 
 std::int64_t NowNanoseconds() noexcept {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// In place of a refused barrier: this thread's own fence puts its stores
+// before its later loads, and the wait gives a mark of the sole caller's
+// that a processor still holds back, made before the sole caller looked, the
+// time to reach memory.  A running processor holds a store back for some
+// microseconds at most; a stopped one has passed a barrier.  The wait spins
+// on the clock, which needs no system call that a filter may refuse.
+constexpr std::int64_t kStoreDrainNanoseconds = 1'000'000;
+
+void AwaitStoresHeldBack() noexcept {
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    std::int64_t deadline = NowNanoseconds() + kStoreDrainNanoseconds;
+    while (NowNanoseconds() < deadline) sched_yield();
 }
 
 }  // namespace
@@ -96,10 +113,11 @@ void Mutex::WakeOne() noexcept {
 // becomes it, so that the thread that loads the library (and takes the lock
 // once to start it) does not when another thread makes the calls.  Once
 // another thread calls, the sole caller's reign ends for good: the store
-// that says so, then a barrier on every thread, then a wait until the sole
-// caller is not busy.  Either the sole caller's look came after its barrier
-// and saw the end, or its mark came before the barrier and this thread
-// sees it and waits for the release that follows it.
+// that says so, then a barrier on every thread (or, where that is refused,
+// a wait for the stores held back), then a wait until the sole caller is not
+// busy.  Either the sole caller's look came after its barrier and saw the
+// end, or its mark came before the barrier and this thread sees it and waits
+// for the release that follows it.
 void Mutex::NoteCaller() noexcept {
     if (sole_caller_.load(std::memory_order_relaxed) == nullptr) {
         if (candidate_ != ThisThread()) {
@@ -110,7 +128,7 @@ void Mutex::NoteCaller() noexcept {
         return;
     }
     sole_caller_.store(Shared(), std::memory_order_relaxed);
-    MembarrierAll();
+    if (!MembarrierAll()) AwaitStoresHeldBack();
     for (int looks = 0; alone_busy_.load(std::memory_order_acquire); ++looks) {
         if (looks < kMaxPausesBetweenLooks) {
             Pause();
