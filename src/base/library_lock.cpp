@@ -68,8 +68,7 @@ std::int64_t NowNanoseconds() noexcept {
         .count();
 }
 
-// In place of a refused barrier: this thread's own fence puts its stores
-// before its later loads, and the wait gives a mark of the sole caller's
+// In place of a refused barrier: the wait gives a mark of the sole caller's
 // that a processor still holds back, made before the sole caller looked, the
 // time to reach memory.  A running processor holds a store back for some
 // microseconds at most; a stopped one has passed a barrier.  The wait spins
@@ -77,7 +76,6 @@ std::int64_t NowNanoseconds() noexcept {
 constexpr std::int64_t kStoreDrainNanoseconds = 1'000'000;
 
 void AwaitStoresHeldBack() noexcept {
-    std::atomic_thread_fence(std::memory_order_seq_cst);
     std::int64_t deadline = NowNanoseconds() + kStoreDrainNanoseconds;
     while (NowNanoseconds() < deadline) sched_yield();
 }
@@ -127,7 +125,9 @@ void Mutex::NoteCaller() noexcept {
         }
         return;
     }
-    sole_caller_.store(Shared(), std::memory_order_relaxed);
+    // An exchange, so that this thread's own store comes before its later
+    // loads, which the wait without the kernel's barrier relies on.
+    sole_caller_.exchange(Shared(), std::memory_order_seq_cst);
     if (!MembarrierAll()) AwaitStoresHeldBack();
     for (int looks = 0; alone_busy_.load(std::memory_order_acquire); ++looks) {
         if (looks < kMaxPausesBetweenLooks) {
