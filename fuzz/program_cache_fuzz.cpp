@@ -1,7 +1,8 @@
 // The cache of compiled expressions against evaluating afresh.  Input: a
-// run of commands, each a byte and its operands: evaluate a text, add a
-// variable, set one, clear the variables, or destroy the object (the texts
-// then meet the tables it leaves behind) or create it anew.  Every text is evaluated with the cache off, then three times
+// run of commands, each a byte and its operands: evaluate a text, assign
+// one to a variable, add a variable, set one, clear the variables, or
+// destroy the object (the texts then meet the tables it leaves behind) or
+// create it anew.  Every text is evaluated with the cache off, then three times
 // with it on (seen once, compiled and kept, run from what was kept), and
 // every answer must be the same: the result text, the code, the error's
 // place and the heap allocations asked for, which the cells of function
@@ -50,6 +51,19 @@ void CheckCachedAgreesWithFresh(const char* text) {
     for (int sight = 1; sight <= 3; ++sight) FUZZ_CHECK(Evaluate(text) == fresh);
 }
 
+// An assignment writes the variable that reading its name reads: when the
+// name can be read afterwards, it reads the assigned value.
+void CheckAssignmentIsRead(const char* name, const char* text) {
+    ShortText value;
+    int16_t code_of_text = rv_eval_text(&value, text, RV_DECIMALS_SHORTEST);
+    ShortText result;
+    if (rv_eval_assign(&result, name, text) != RV_EVAL_OK) return;
+    FUZZ_CHECK(code_of_text == RV_EVAL_OK);
+    ShortText read;
+    if (rv_eval_text(&read, name, RV_DECIMALS_SHORTEST) != RV_EVAL_OK) return;
+    FUZZ_CHECK(rivevare::base::View(read) == rivevare::base::View(value));
+}
+
 const char* NameOf(Input& in) { return kNames[in.Byte() % std::size(kNames)]; }
 
 }  // namespace
@@ -60,8 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(CREATESCROBJECT() == 0);
     bool has_object = true;
     while (!in.empty()) {
-        switch (in.Byte() % 5) {
+        switch (in.Byte() % 6) {
             case 0: CheckCachedAgreesWithFresh(memory.PlaceText(in.Text())); break;
+            case 5: {
+                const char* name = NameOf(in);
+                CheckAssignmentIsRead(name, memory.PlaceText(in.Text()));
+                break;
+            }
             case 1: {
                 const char* name = NameOf(in);
                 int16_t type = kTypes[in.Byte() % std::size(kTypes)];

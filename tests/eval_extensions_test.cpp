@@ -36,7 +36,7 @@ Outcome EvaluateText(const char* expression, std::int16_t decimals) {
     return {std::string(base::View(result)), code};
 }
 
-Outcome base::Assign(const char* name, const char* expression) {
+Outcome Assign(const char* name, const char* expression) {
     ShortText result;
     std::memset(&result, 0xAB, sizeof result);
     std::int16_t code = rv_eval_assign(&result, name, expression);
@@ -177,7 +177,7 @@ TEST_F(EvalExtensionsTest, ThePlaceOutlivesTheMessageUntilTheNextEvaluation) {
     std::string too_long(256, '1');
     EXPECT_EQ(Evaluate(too_long.c_str()).code, RV_EVAL_NOT_EVALUATED);
     EXPECT_EQ(TESTNUMEXPR(too_long.c_str(), "=", "1", nullptr), 0);
-    EXPECT_EQ(base::Assign("nobody", "1").code, RV_ASSIGN_NOT_KNOWN);
+    EXPECT_EQ(Assign("nobody", "1").code, RV_ASSIGN_NOT_KNOWN);
     EXPECT_EQ(EvaluateText("1", 12).code, RV_BAD_DECIMALS);
     EXPECT_EQ(rv_eval_error_position(), 3);
 
@@ -359,7 +359,7 @@ TEST(ShortestTextTest, TheEndsOfTheRange) {
         const char* text;
     } cases[] = {
         {testing::kSmallest, "2.938735877056E-39"},
-        {Negate(testing::kLargest), "-1.701411834603E38"},
+        {real::RealOf(real::Negate(real::WordOf(testing::kLargest))), "-1.701411834603E38"},
     };
     for (const auto& c : cases) {
         ShortText text;
@@ -372,13 +372,13 @@ TEST(ShortestTextTest, TheEndsOfTheRange) {
 // ---- Assigning without text ---------------------------------------------------------
 
 TEST_F(EvalExtensionsTest, ARealVariableTakesTheResultAsItIs) {
-    EXPECT_EQ(base::Assign("x", "1/3").code, RV_EVAL_OK);
+    EXPECT_EQ(Assign("x", "1/3").code, RV_EVAL_OK);
     EXPECT_EQ(Evaluate("X*3").text, "1");
     Outcome through_text = Evaluate("1/3");
     ASSERT_EQ(SETVARIABLE("X", through_text.text.c_str()), RV_TYPE_REAL);
     EXPECT_EQ(Evaluate("X*3").text, "0.99999999");
 
-    Outcome assigned = base::Assign("X", "1E-30");
+    Outcome assigned = Assign("X", "1E-30");
     EXPECT_EQ(assigned.code, RV_EVAL_OK);
     EXPECT_EQ(assigned.text, "");
     EXPECT_EQ(EvaluateText("X", RV_DECIMALS_SHORTEST).text, "1E-30");
@@ -402,11 +402,11 @@ TEST_F(EvalExtensionsTest, AnIntegerVariableTakesWholeValuesOfItsRange) {
         {"-0", RV_EVAL_OK, "0"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(base::Assign("N", c.expression).code, c.code) << c.expression;
+        EXPECT_EQ(Assign("N", c.expression).code, c.code) << c.expression;
         EXPECT_EQ(Variable("N"), c.value) << c.expression;
     }
-    EXPECT_EQ(base::Assign("N", "0.5").text, "Value is not a whole number");
-    EXPECT_EQ(base::Assign("N", "3E9").text, "Value outside the integer range");
+    EXPECT_EQ(Assign("N", "0.5").text, "Value is not a whole number");
+    EXPECT_EQ(Assign("N", "3E9").text, "Value outside the integer range");
 }
 
 TEST_F(EvalExtensionsTest, NamesThatCannotTakeANumberAreRefusedBeforeEvaluating) {
@@ -429,7 +429,7 @@ TEST_F(EvalExtensionsTest, NamesThatCannotTakeANumberAreRefusedBeforeEvaluating)
         EXPECT_EQ(std::string(base::View(result)), c.message);
     }
     std::string too_long(256, '1');
-    EXPECT_EQ(base::Assign("X", too_long.c_str()).code, RV_EVAL_NOT_EVALUATED);
+    EXPECT_EQ(Assign("X", too_long.c_str()).code, RV_EVAL_NOT_EVALUATED);
     ShortText message;
     std::int16_t code = 0;
     EVALERRORSTRING(&message, &code);
@@ -439,8 +439,8 @@ TEST_F(EvalExtensionsTest, NamesThatCannotTakeANumberAreRefusedBeforeEvaluating)
 }
 
 TEST_F(EvalExtensionsTest, AFailedEvaluationLeavesTheVariableAndIsConsumed) {
-    ASSERT_EQ(base::Assign("X", "2.5").code, RV_EVAL_OK);
-    Outcome failed = base::Assign("X", "1 + 1/0");
+    ASSERT_EQ(Assign("X", "2.5").code, RV_EVAL_OK);
+    Outcome failed = Assign("X", "1 + 1/0");
     EXPECT_EQ(failed.code, RV_EVAL_DIVIDE_BY_ZERO);
     EXPECT_EQ(failed.text, "Divide by Zero");
     EXPECT_EQ(rv_eval_error_position(), 6);
@@ -450,9 +450,24 @@ TEST_F(EvalExtensionsTest, AFailedEvaluationLeavesTheVariableAndIsConsumed) {
     EVALERRORSTRING(&message, &code);
     EXPECT_EQ(std::string(base::View(message)), "No Error");
     // The variable itself may stand in its expression.
-    EXPECT_EQ(base::Assign("X", "X * X").code, RV_EVAL_OK);
+    EXPECT_EQ(Assign("X", "X * X").code, RV_EVAL_OK);
     EXPECT_EQ(Variable("X"), "6.25");
     EXPECT_EQ(rv_eval_assign(nullptr, "X", "1"), RV_EVAL_OK);
+}
+
+// The variable a name was assigned through before may be gone: the name's
+// new variable is written, or refused by its own type.
+TEST_F(EvalExtensionsTest, AnAssignmentWritesTheVariableThatHasTheNameNow) {
+    ASSERT_EQ(Assign("X", "1").code, RV_EVAL_OK);
+    ZAPVARIABLES();
+    ASSERT_EQ(ADDVARIABLE("X", RV_TYPE_INTEGER, "0"), 0);
+    EXPECT_EQ(Assign("x", "2.5").code, RV_ASSIGN_NOT_WHOLE);
+    EXPECT_EQ(Assign("x", "3").code, RV_EVAL_OK);
+    EXPECT_EQ(Evaluate("X").text, "3");
+    ZAPVARIABLES();
+    ASSERT_EQ(ADDVARIABLE("X", RV_TYPE_TEXT, "x"), 0);
+    EXPECT_EQ(Assign("X", "1").code, RV_ASSIGN_NOT_NUMERIC);
+    EXPECT_EQ(Variable("X"), "x");
 }
 
 }  // namespace

@@ -80,6 +80,40 @@ TEST(ParserTest, EvaluatesWithPrecedenceSignsAndBlanks) {
     });
 }
 
+// Blank runs of every length up to past two words of eight, spaces and
+// tabs mixed, wherever blanks may stand: each is skipped whole and no
+// further, so that what follows it is read, or placed in an error, at its
+// own character; bytes one bit away from a blank are no blanks.
+TEST(ParserTest, SkipsBlankRunsOfEveryLengthToTheirEnd) {
+    const std::string trailing = "Invalid characters after expression";
+    for (std::size_t length = 0; length <= 20; ++length) {
+        std::string run;
+        for (std::size_t i = 0; i < length; ++i) run += (i * 7 + length) % 3 == 0 ? '\t' : ' ';
+        const struct {
+            std::string expression;
+            std::string text;
+            std::int16_t code;
+            std::size_t position;
+        } cases[] = {
+            {run + "1" + run + "+" + run + "2" + run, "3", 0, 0},
+            {"(1" + run + ")" + run + "*" + run + "2", "2", 0, 0},
+            {"1" + run + " 2", trailing, 16, length + 3},
+            {"1" + run + "\xA0", trailing, 16, length + 2},
+            {"1" + run + "\x89", trailing, 16, length + 2},
+            {"1" + run + ")", trailing, 16, length + 2},
+            {"1*" + run, "Expected a Factor", 11, length + 3},
+        };
+        for (const auto& c : cases) {
+            Outcome outcome = Evaluate(c.expression);
+            EXPECT_EQ(outcome.text, c.text) << "'" << c.expression << "'";
+            EXPECT_EQ(outcome.code, c.code) << "'" << c.expression << "'";
+            if (c.code != 0) {
+                EXPECT_EQ(static_cast<std::size_t>(rv_eval_error_position()), c.position) << "'" << c.expression << "'";
+            }
+        }
+    }
+}
+
 TEST(ParserTest, CallsBuiltinFunctions) {
     CheckCases({
         {"PI", "3.14159265", 0},

@@ -102,6 +102,22 @@ TEST(ProgramCacheTest, ReadsVariablesAsTheTablesAreNow) {
     expect("Identifier is invalid for Variable or Function [X]", 18);  // the detached tables
 }
 
+// More short names than the store's known nodes hold: every read and every
+// assignment still finds the name's own variable.
+TEST(ProgramCacheTest, MoreNamesThanTheKnownNodesHoldEachFindTheirOwn) {
+    CREATESCROBJECT();
+    constexpr int kNames = 100;
+    auto name = [](int i) { return "V" + std::to_string(i); };
+    for (int i = 0; i < kNames; ++i) ASSERT_EQ(ADDVARIABLE(name(i).c_str(), 2, std::to_string(i).c_str()), 0);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kNames; ++i) {
+            ASSERT_EQ(rv_eval_assign(nullptr, name(i).c_str(), (name(i) + "+1000").c_str()), RV_EVAL_OK) << i;
+            EXPECT_EQ(Evaluate(name(i) + "*2").text, std::to_string(2 * (i + 1000 * (round + 1)))) << i;
+        }
+    }
+    DESTROYSCROBJECT(0);
+}
+
 TEST(ProgramCacheTest, EachObjectReadsItsOwnVariables) {
     TaskThread first;
     TaskThread second;

@@ -1,6 +1,7 @@
 #include "eval/evaluation.h"
 
 #include "eval/eval_error.h"
+#include "eval/program.h"
 #include "eval/program_cache.h"
 #include "base/limits.h"
 #include "real/number_text.h"
@@ -98,7 +99,7 @@ std::int16_t EvaluateToText(state::Script& script, std::string_view expression, 
 std::int16_t AssignExpression(state::Script& script, std::string_view name, std::string_view expression,
                               ShortText& result) noexcept {
     std::int16_t refusal = 0;
-    state::SymbolNode* node = vars::FindNumericVariable(script, name, refusal);
+    state::SymbolNode* node = FindAssignedVariable(script, name, refusal);
     if (node == nullptr) return Refuse(refusal, result);
     RealWord value;
     std::int16_t code = EvaluateOrTake(script, expression, value, result);

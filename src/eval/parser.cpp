@@ -1,5 +1,10 @@
 #include "eval/parser.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "base/ansi.h"
 #include "base/limits.h"
 #include "eval/eval_error.h"
@@ -53,10 +58,57 @@ bool IsBlank(char c) {
     return ((kBlankMask >> (code & 63)) & (code < 64 ? 1u : 0u)) != 0;
 }
 
+// The bytes of word that are not blanks, each marked by its high bit.  A
+// byte is a blank when it equals 0x20 or 0x09, that is when one of its xors
+// with them is zero; (b & 0x7F) + 0x7F | b has its high bit set exactly
+// when b is not zero, with no carry into the next byte.
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kSpaces = 0x2020202020202020ull;
+constexpr std::uint64_t kTabs = 0x0909090909090909ull;
+std::uint64_t NonZeroBytes(std::uint64_t word) { return ((word & kLowBits) + kLowBits) | word; }
+std::uint64_t NonBlankBytes(std::uint64_t word) {
+    return NonZeroBytes(word ^ kSpaces) & NonZeroBytes(word ^ kTabs) & ~kLowBits;
+}
+
+std::uint64_t Load64(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The place in a word of its first byte in memory that others marks.
+std::size_t FirstMarked(std::uint64_t others) {
+    int bits = std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others);
+    return static_cast<std::size_t>(bits / 8);
+}
+
+// The first character from next on that is not a blank, in a run of blanks
+// past its first two: eight characters at a time, the last eight of the
+// text overlapping the ones before when fewer remain.  Out of line: most
+// elements are followed by one blank at most.
+[[gnu::noinline]] const char* SkipBlankRun(const char* next, const char* end) {
+    for (; end - next >= 8; next += 8) {
+        if (std::uint64_t others = NonBlankBytes(Load64(next))) return next + FirstMarked(others);
+    }
+    auto remaining = static_cast<std::size_t>(end - next);
+    if (remaining == 0 || next - scan.text < static_cast<std::ptrdiff_t>(8 - remaining)) {
+        while (next != end && IsBlank(*next)) ++next;
+        return next;
+    }
+    // The last eight characters, those before next shifted out.
+    std::uint64_t others = NonBlankBytes(Load64(end - 8));
+    std::size_t before = 8 * (8 - remaining);
+    others = std::endian::native == std::endian::little ? others >> before : others << before;
+    return others == 0 ? end : next + FirstMarked(others);
+}
+
 // Moves to the first character from next on that is not a blank.
 void SkipBlanksFrom(const char* next) {
     const char* end = scan.end;
-    while (next != end && IsBlank(*next)) ++next;
+    if (next != end && IsBlank(*next)) {
+        ++next;
+        if (next != end && IsBlank(*next)) next = SkipBlankRun(next + 1, end);
+    }
     scan.next = next;
 }
 

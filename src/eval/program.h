@@ -137,6 +137,11 @@ void ReleaseCellsAtOnce(std::uint16_t count) noexcept;
 // Releases the argument cells a run holds when it stops on an error.
 void AbandonRun() noexcept;
 
+// The integer or real variable that an assignment to name writes, as
+// vars::FindNumericVariable finds it, with its refusals; a short name
+// found before costs one probe.
+state::SymbolNode* FindAssignedVariable(state::Script& script, std::string_view name, std::int16_t& refusal) noexcept;
+
 // Runs a program on script: true with the value, or false with its error
 // pending and placed.  Every argument cell taken is released.
 bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bindings, real::RealWord& value) noexcept;

@@ -42,7 +42,7 @@ std::uint64_t Byte(const char* bytes, std::size_t at) { return static_cast<unsig
 
 // Texts over 16 bytes are read 16 at a time, each pair of words folded on
 // its own with a salt of its place and the folds summed, so that no product
-// waits for another; a last fold mixes the sum.
+// waits for another: the sum of folds spreads texts as well as a fold does.
 std::uint64_t HashText(std::string_view text) {
     const char* bytes = text.data();
     std::size_t n = text.size();
@@ -52,8 +52,7 @@ std::uint64_t HashText(std::string_view text) {
     if (n <= 16) return Fold(hash ^ Load64(bytes), Load64(bytes + n - 8));
     std::uint64_t salt = kMixA;
     for (std::size_t i = 0; i + 16 < n; i += 16, salt += kMixB) hash += Fold(Load64(bytes + i) ^ salt, Load64(bytes + i + 8));
-    hash += Fold(Load64(bytes + n - 16) ^ salt, Load64(bytes + n - 8));
-    return Fold(hash, n);
+    return hash + Fold(Load64(bytes + n - 16) ^ salt, Load64(bytes + n - 8));
 }
 
 // ---- The store of programs -----------------------------------------------------
@@ -91,14 +90,20 @@ EntryLayout LayoutOf(std::size_t steps, std::size_t names, bool fails, std::size
     return layout;
 }
 
-// Where a text's program is: its hash and its place in the store + 1 (0:
-// none); and the tag of the text of this slot seen once, in the same place
-// so that a text never seen before costs one load.
+// Where a text's program is, in four bytes, so that the index is small
+// enough to stay in the nearest cache beside the evaluation's own data: its
+// place in the store in 8-byte units + 1 (0: none) and a tag of its hash;
+// and the tag of the text of this slot seen once, in the same word, so
+// that a text never seen before costs one load and one store.  A tag is 8
+// bits of the hash: a kept program's entry holds the whole hash, and a
+// text taken for one seen before is only compiled at its first sight.
 struct IndexSlot {
-    std::uint64_t hash;
-    std::uint32_t place;
-    std::uint32_t seen;
+    std::uint16_t place;
+    std::uint8_t kept;
+    std::uint8_t seen;
 };
+static_assert(sizeof(IndexSlot) == 4);
+static_assert(kProgramStoreBytes / 8 < UINT16_MAX);
 
 struct Cache {
     bool off;
@@ -113,10 +118,10 @@ constinit Cache cache{};
 constinit Program compiled{};
 constinit NameBinding scratch_bindings[kMaxNames]{};
 
-std::size_t SlotOf(std::uint64_t hash) { return static_cast<std::size_t>(hash >> 32) % kProgramIndexSlots; }
-std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash) | 1; }
+IndexSlot& SlotOf(std::uint64_t hash) { return cache.index[static_cast<std::size_t>(hash >> 32) % kProgramIndexSlots]; }
+std::uint8_t TagOf(std::uint64_t hash) { return static_cast<std::uint8_t>(hash); }
 
-Entry* EntryAt(std::uint32_t place) { return reinterpret_cast<Entry*>(cache.store + (place - 1)); }
+Entry* EntryAt(std::uint16_t place) { return reinterpret_cast<Entry*>(cache.store + 8 * (place - 1)); }
 
 template <typename T>
 T* PartOf(Entry* entry, std::size_t offset) {
@@ -143,12 +148,17 @@ bool SameBytes(const char* a, const char* b, std::size_t n) {
     return true;
 }
 
-// The entry of text, or nullptr.
-Entry* Find(std::uint64_t hash, std::string_view text) {
-    const IndexSlot& slot = cache.index[SlotOf(hash)];
-    if (slot.place == 0 || slot.hash != hash) return nullptr;
+// The entry of text, or nullptr, from the slot's word as read.  Whether the
+// slot holds a program and whether its tag is the text's are asked in one
+// branch: for a text never seen before the answer is nearly always no,
+// whichever slots hold programs.
+Entry* Find(IndexSlot slot, std::uint64_t hash, std::string_view text) {
+    if ((slot.place == 0) | (slot.kept != TagOf(hash))) return nullptr;
     Entry* entry = EntryAt(slot.place);
-    if (entry->length != text.size() || !SameBytes(TextOf(entry).data(), text.data(), text.size())) return nullptr;
+    if (entry->hash != hash || entry->length != text.size() ||
+        !SameBytes(TextOf(entry).data(), text.data(), text.size())) {
+        return nullptr;
+    }
     return entry;
 }
 
@@ -173,9 +183,9 @@ Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
     std::memcpy(PartOf<NameRef>(entry, layout.names), program.names, program.name_count * sizeof(NameRef));
     if (program.fails) std::memcpy(PartOf<FinalError>(entry, layout.final_error), &program.final_error, sizeof(FinalError));
     std::memcpy(PartOf<char>(entry, layout.text), text.data(), text.size());
-    IndexSlot& slot = cache.index[SlotOf(hash)];
-    slot.hash = hash;
-    slot.place = static_cast<std::uint32_t>(cache.used + 1);
+    IndexSlot& slot = SlotOf(hash);
+    slot.place = static_cast<std::uint16_t>(cache.used / 8 + 1);
+    slot.kept = TagOf(hash);
     cache.used += layout.size;
     return entry;
 }
@@ -191,22 +201,20 @@ bool RunEntry(state::Script& script, Entry* entry, real::RealWord& value) {
     return RunProgram(script, view, entry->bindings, value);
 }
 
-// True the second time a text of this hash is seen (since its tag was
-// last overwritten).
-bool SeenBefore(std::uint64_t hash) {
-    std::uint32_t& tag = cache.index[SlotOf(hash)].seen;
-    if (tag == TagOf(hash)) return true;
-    tag = TagOf(hash);
-    return false;
-}
-
 }  // namespace
 
+// A text is compiled and kept the second time its slot sees its tag (since
+// the tag was last overwritten); the first time only its tag is recorded.
 bool EvaluateCached(state::Script& script, std::string_view text, real::RealWord& value) noexcept {
     if (cache.off) return EvaluateWhileCompiling(script, text, compiled, scratch_bindings, value);
     std::uint64_t hash = HashText(text);
-    if (Entry* entry = Find(hash, text)) return RunEntry(script, entry, value);
-    if (!SeenBefore(hash)) return EvaluateWhileCompiling(script, text, compiled, scratch_bindings, value);
+    IndexSlot& slot = SlotOf(hash);
+    IndexSlot read = slot;
+    if (Entry* entry = Find(read, hash, text)) return RunEntry(script, entry, value);
+    if (read.seen != TagOf(hash)) {
+        slot.seen = TagOf(hash);
+        return EvaluateWhileCompiling(script, text, compiled, scratch_bindings, value);
+    }
     CompileText(text, compiled);
     return RunEntry(script, Keep(hash, text, compiled), value);
 }

@@ -1,4 +1,4 @@
-#include <iterator>
+#include <bit>
 
 #include "base/limits.h"
 #include "base/short_text.h"
@@ -19,14 +19,10 @@ using real::RealWord;
 // What a run holds while it runs: the values its steps leave, and the cells
 // of the calls whose arguments are being read, the last one's on top.
 struct RunState {
-    RealWord stack[kMaxSteps];
-    std::size_t depth;
+    RealWord stack[kMaxSteps];  // under the value on top
     ArgumentCell* cells;
 };
 constinit RunState run{};
-
-void Push(RealWord value) { run.stack[run.depth++] = value; }
-RealWord Pop() { return run.stack[--run.depth]; }
 
 // ---- Names -------------------------------------------------------------------
 
@@ -39,20 +35,32 @@ void ForgetStaleKnownNodes(state::Script& script) {
     state::KnownNodes& known = script.derived.known_nodes;
     std::uint64_t version = script.versions.Of(state::Table::kSymbols);
     if (known.built_for == version) return;
-    known.count = 0;
+    for (state::NodeOfName& slot : known.nodes) slot = state::NodeOfName{0, nullptr};
     known.built_for = version;
 }
 
-const state::SymbolNode* FindKnown(const state::KnownNodes& known, std::uint64_t key) {
-    for (std::size_t i = 0; i < known.count; ++i) {
-        if (known.nodes[i].key == key) return known.nodes[i].node;
+// The slot of a key (not 0): the one that holds it, or the empty one where
+// it goes, the first of either from the slot its hash gives on; nullptr
+// when neither is found, all slots holding other keys.
+state::NodeOfName* SlotOf(state::KnownNodes& known, std::uint64_t key) {
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ull;
+    constexpr std::size_t kSlots = state::KnownNodes::kSlots;
+    std::size_t at = (key * kSpread) >> (64 - std::countr_zero(kSlots));
+    for (std::size_t probe = 0; probe < kSlots; ++probe, at = (at + 1) % kSlots) {
+        state::NodeOfName& slot = known.nodes[at];
+        if (slot.key == key || slot.key == 0) return &slot;
     }
     return nullptr;
 }
 
-void Know(state::KnownNodes& known, std::uint64_t key, const state::SymbolNode* node) {
-    if (key == 0 || known.count == std::size(known.nodes)) return;
-    known.nodes[known.count++] = state::NodeOfName{key, node};
+state::SymbolNode* FindKnown(state::KnownNodes& known, std::uint64_t key) {
+    state::NodeOfName* slot = SlotOf(known, key);
+    return slot != nullptr && slot->key == key ? slot->node : nullptr;
+}
+
+void Know(state::KnownNodes& known, std::uint64_t key, state::SymbolNode* node) {
+    if (key == 0) return;
+    if (state::NodeOfName* slot = SlotOf(known, key)) *slot = state::NodeOfName{key, node};
 }
 
 // The node the store holds for name, or nullptr: FindVariable gives
@@ -64,7 +72,7 @@ const state::SymbolNode* StoreNode(state::Script& script, const NameRef& name, s
     ForgetStaleKnownNodes(script);
     if (const state::SymbolNode* node = name.key != 0 ? FindKnown(known, name.key) : nullptr) return node;
     state::SymbolStore& store = script.state->Symbols;
-    const state::SymbolNode* node =
+    state::SymbolNode* node =
         name.ascii ? vars::FindStored(store, base::Cut(upper, base::kMaxNameLength)) : vars::Find(store, upper);
     if (node != nullptr) Know(known, name.key, node);
     return node;
@@ -90,6 +98,18 @@ NameBinding BindingOf(state::Script& script, const NameRef& name, std::string_vi
         }
     }
     return Bind(script, name, text);
+}
+
+// The key of a name of 1 to 7 ASCII characters as the evaluator keys the
+// names it reads: of its upper-cased characters; 0 for any other name.
+std::uint64_t AssignedKey(std::string_view name) {
+    if (name.empty() || name.size() > tokens::kLongestKeyedName) return 0;
+    char upper[tokens::kLongestKeyedName];
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (static_cast<unsigned char>(name[i]) >= 0x80) return 0;
+        upper[i] = AsciiUpper(name[i]);
+    }
+    return tokens::NameKey(std::string_view(upper, name.size()));
 }
 
 // Bindings made for other tables, or another script, are forgotten.
@@ -144,15 +164,20 @@ RealWord ReadVariable(state::Script& script, const ProgramView& program, Binding
 
 // ---- Steps -------------------------------------------------------------------
 
-// The operands of an operation, from the stack or the step.
-RealWord Operate(const Step& step) {
-    switch (step.form) {
-        case Operands::kLeftConstant: return Operation(step.kind, step.constant, Pop());
-        case Operands::kRightConstant: return Operation(step.kind, Pop(), step.constant);
-        case Operands::kStack: break;
+// A variable step's value when its name is a node of the store holding a
+// number and it has no argument cells, which no error can follow; else
+// false, for ReadVariable to give the value or the error.
+bool ReadStoredNumber(const Bindings& bindings, const Step& step, RealWord& value) {
+    const NameBinding& binding = bindings.names[step.name];
+    if (binding.meaning != Meaning::kStoreNode || step.count != 0) return false;
+    std::uint8_t type = binding.node->ValueType;
+    if (type == state::kStoreReal) {
+        value = Loaded(binding.node->Value);
+        return true;
     }
-    RealWord right = Pop();
-    return Operation(step.kind, Pop(), right);
+    if (type != state::kStoreInteger) return false;
+    value = real::WordFromInt32(state::IntegerOfBlock(binding.node->Value));
+    return true;
 }
 
 // The function of a call on the top cell alone, which the call takes off
@@ -165,11 +190,34 @@ RealWord Call(const Step& step) {
     return ApplyBuiltin(builtin.function, builtin.name, own);
 }
 
+// A step's kind and the place of its operands in one number, for one
+// dispatch on both.
+constexpr int Dispatch(StepKind kind, Operands form) {
+    return static_cast<int>(kind) * 3 + static_cast<int>(form);
+}
+
 }  // namespace
+
+// A name the store holds is what FindNumericVariable finds, whatever the
+// variable table holds, so a node known for the name answers for it.
+state::SymbolNode* FindAssignedVariable(state::Script& script, std::string_view name, std::int16_t& refusal) noexcept {
+    std::uint64_t key = AssignedKey(name);
+    state::KnownNodes& known = script.derived.known_nodes;
+    if (key != 0) {
+        ForgetStaleKnownNodes(script);
+        state::SymbolNode* node = FindKnown(known, key);
+        if (node != nullptr && (node->ValueType == state::kStoreInteger || node->ValueType == state::kStoreReal)) {
+            refusal = 0;
+            return node;
+        }
+    }
+    state::SymbolNode* node = vars::FindNumericVariable(script, name, refusal);
+    if (node != nullptr) Know(known, key, node);
+    return node;
+}
 
 void StartRun(Runner& runner) noexcept {
     ForgetStaleBindings(runner.script, runner.program, runner.bindings);
-    run.depth = 0;
 }
 
 bool TakeCellAtOnce(RealWord value, std::int16_t position) noexcept {
@@ -182,32 +230,6 @@ void ReleaseCellsAtOnce(std::uint16_t count) noexcept {
     for (std::uint16_t i = 0; i < count; ++i) PopArgument(run.cells);
 }
 
-namespace {
-
-// Runs one step; false when it raised an error, which it places at the
-// step.  In line in the loop of RunProgram, which so keeps its registers
-// across the steps.
-[[gnu::always_inline]] inline bool TakeStep(Runner& runner, const Step& step) {
-    switch (step.kind) {
-        case StepKind::kAdd:
-        case StepKind::kSubtract:
-        case StepKind::kMultiply:
-        case StepKind::kDivide: Push(Operate(step)); break;
-        case StepKind::kNegate: Push(Negate(Pop())); break;
-        case StepKind::kCell:
-            return TakeCellAtOnce(step.form == Operands::kStack ? Pop() : step.constant, step.position);
-        case StepKind::kCall: Push(Call(step)); break;
-        case StepKind::kRelease: ReleaseCellsAtOnce(step.count); break;
-        case StepKind::kVariable: Push(ReadVariable(runner.script, runner.program, runner.bindings, step)); break;
-        case StepKind::kConstant: Push(step.constant); break;
-    }
-    if (!EvalErrorPending()) return true;
-    PlaceEvalError(step.position, RV_INPUT_EXPRESSION);
-    return false;
-}
-
-}  // namespace
-
 RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept {
     RealWord value = ReadVariable(runner.script, runner.program, runner.bindings, step);
     if (EvalErrorPending()) PlaceEvalError(step.position, RV_INPUT_EXPRESSION);
@@ -216,11 +238,63 @@ RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept {
 
 void AbandonRun() noexcept { ReleaseArguments(run.cells); }
 
+// The value on top of the stack is kept in a register (top), the values
+// below it in the run's stack: each case leaves them as its step does, and
+// goes on to the next step at once where the step can raise no error.  The
+// first value pushed pushes top's starting zero, so that the last value
+// popped gets it back.
 bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bindings, RealWord& value) noexcept {
     Runner runner{script, program, bindings};
     StartRun(runner);
-    for (std::size_t i = 0; i < program.step_count; ++i) {
-        if (!TakeStep(runner, program.steps[i])) {
+    using enum StepKind;
+    using enum Operands;
+    RealWord top = real::kZeroWord;
+    RealWord* below = run.stack;  // above the value under top
+    RealWord read;
+    const Step* end = program.steps + program.step_count;
+    for (const Step* step = program.steps; step != end; ++step) {
+        switch (Dispatch(step->kind, step->form)) {
+            case Dispatch(kAdd, kStack): top = GuardedAdd(*--below, top); break;
+            case Dispatch(kAdd, kLeftConstant): top = GuardedAdd(step->constant, top); break;
+            case Dispatch(kAdd, kRightConstant): top = GuardedAdd(top, step->constant); break;
+            case Dispatch(kSubtract, kStack): top = GuardedSubtract(*--below, top); break;
+            case Dispatch(kSubtract, kLeftConstant): top = GuardedSubtract(step->constant, top); break;
+            case Dispatch(kSubtract, kRightConstant): top = GuardedSubtract(top, step->constant); break;
+            case Dispatch(kMultiply, kStack): top = GuardedMultiply(*--below, top); break;
+            case Dispatch(kMultiply, kLeftConstant): top = GuardedMultiply(step->constant, top); break;
+            case Dispatch(kMultiply, kRightConstant): top = GuardedMultiply(top, step->constant); break;
+            case Dispatch(kDivide, kStack): top = GuardedDivide(*--below, top); break;
+            case Dispatch(kDivide, kLeftConstant): top = GuardedDivide(step->constant, top); break;
+            case Dispatch(kDivide, kRightConstant): top = GuardedDivide(top, step->constant); break;
+            case Dispatch(kNegate, kStack): top = Negate(top); continue;
+            case Dispatch(kCell, kStack):
+                if (!TakeCellAtOnce(top, step->position)) break;
+                top = *--below;
+                continue;
+            case Dispatch(kCell, kRightConstant):
+                if (TakeCellAtOnce(step->constant, step->position)) continue;
+                break;
+            case Dispatch(kCall, kStack):
+                *below++ = top;
+                top = Call(*step);
+                break;
+            case Dispatch(kRelease, kStack): ReleaseCellsAtOnce(step->count); continue;
+            case Dispatch(kVariable, kStack):
+                *below++ = top;
+                if (ReadStoredNumber(bindings, *step, read)) {
+                    top = read;
+                    continue;
+                }
+                top = ReadVariable(script, program, bindings, *step);
+                break;
+            case Dispatch(kConstant, kStack):
+                *below++ = top;
+                top = step->constant;
+                continue;
+            default: break;
+        }
+        if (EvalErrorPending()) {
+            PlaceEvalError(step->position, RV_INPUT_EXPRESSION);
             AbandonRun();
             return false;
         }
@@ -231,7 +305,7 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
         PlaceEvalError(program.final_error->position, RV_INPUT_EXPRESSION);
         return false;
     }
-    value = Pop();
+    value = top;
     return true;
 }
 

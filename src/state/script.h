@@ -94,15 +94,16 @@ struct TokenSettings {
 };
 
 // The store's nodes of names that the evaluator found before, keyed by a
-// short name's bytes, for a version of the store's nodes.
+// short name's bytes, for a version of the store's nodes: each in the slot
+// its key's hash gives or the first free one after it (the key 0: free).
 struct NodeOfName {
     std::uint64_t key;
-    const SymbolNode* node;
+    SymbolNode* node;
 };
 struct KnownNodes {
+    static constexpr std::size_t kSlots = 64;
     std::uint64_t built_for;
-    std::size_t count;
-    NodeOfName nodes[8];
+    NodeOfName nodes[kSlots];
 };
 
 struct DerivedData {

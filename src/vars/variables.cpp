@@ -113,9 +113,9 @@ std::int16_t AssignNumber(state::SymbolNode& node, real::Real6 value) noexcept {
         std::memcpy(node.Value, value.bytes, sizeof value.bytes);
         return 0;
     }
-    // Exact: every Real6 is a long double.
-    long double number = real::ToLongDouble(real::WordOf(value));
-    if (number < -2147483648.0L || number > 2147483647.0L) return RV_ASSIGN_OUT_OF_RANGE;
+    // Exact: every Real6 is a double.
+    double number = real::ToDouble(real::WordOf(value));
+    if (number < -2147483648.0 || number > 2147483647.0) return RV_ASSIGN_OUT_OF_RANGE;
     if (number != std::trunc(number)) return RV_ASSIGN_NOT_WHOLE;
     state::IntegerBlock block = state::IntegerBlockOf(static_cast<std::int32_t>(number));
     std::memcpy(node.Value, block.bytes, sizeof block.bytes);
