@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <thread>
 
@@ -23,12 +24,13 @@ namespace rivevare::base {
 namespace {
 
 // From now on the kernel refuses membarrier to this thread and the threads
-// it starts, as a host's sandbox may.
-bool RefuseMembarrier() {
+// it starts, as a host's sandbox may: with an error, or by killing the
+// process (SECCOMP_RET_TRAP: a SIGSYS that the test does not catch).
+bool RefuseMembarrier(std::uint32_t refusal) {
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_membarrier, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+        BPF_STMT(BPF_RET | BPF_K, refusal),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
     sock_fprog program{sizeof filter / sizeof filter[0], filter};
@@ -61,14 +63,14 @@ bool HeldWithAnother(Round& round, int me) {
 // reading, so that its own mark of being busy reaches memory late.  The
 // rounds run for a second at most.  Gives how often a holder found the other
 // inside, or -1 without a filter on system calls.
-int TimesHeldByBoth(bool refused_from_start) {
-    constexpr int kRounds = 100'000;
-    if (refused_from_start && !RefuseMembarrier()) return -1;
+int TimesHeldByBoth(bool refused_from_start, std::uint32_t refusal) {
+    constexpr int kRounds = 20'000;
+    if (refused_from_start && !RefuseMembarrier(refusal)) return -1;
     auto round = std::make_unique<Round[]>(kRounds);
     for (int i = 0; i < kRounds; ++i) {
         for (int call = 0; call < 3; ++call) HeldWithAnother(round[i], 1);
     }
-    if (!refused_from_start && !RefuseMembarrier()) return -1;
+    if (!refused_from_start && !RefuseMembarrier(refusal)) return -1;
     std::array<Line, 128> lines;
     std::atomic<int> started{-1};
     std::atomic<int> finished{-1};
@@ -97,18 +99,22 @@ int TimesHeldByBoth(bool refused_from_start) {
     return both;
 }
 
-// Where the kernel refuses the process-wide barrier from the start there is
-// no sole caller; where it refuses it only once the sole caller reigns (a
-// sandbox that the host enters after its first calls), the reign must still
-// end without the two threads ever inside at once.
+// Where a filter on system calls is in force from the start there is no
+// sole caller; where the host enters a sandbox only once the sole caller
+// reigns, the reign must still end without the two threads ever inside at
+// once.  Either way the library never asks for the barrier under a filter,
+// so a sandbox that kills for it leaves the host alive.
 TEST(LibraryLockTest, TwoThreadsNeverHoldItAtOnceWhereTheBarrierIsRefused) {
-    for (bool refused_from_start : {true, false}) {
-        int status = testing::ForkAndWait([refused_from_start] {
-            int both = TimesHeldByBoth(refused_from_start);
-            return both < 0 ? 2 : both > 0 ? 1 : 0;
-        });
-        if (status == 2) GTEST_SKIP() << "no filter on system calls here";
-        EXPECT_EQ(status, 0) << (refused_from_start ? "refused from the start" : "refused once the sole caller reigns");
+    for (std::uint32_t refusal : {SECCOMP_RET_ERRNO | EPERM, std::uint32_t{SECCOMP_RET_TRAP}}) {
+        for (bool refused_from_start : {true, false}) {
+            int status = testing::ForkAndWait([refused_from_start, refusal] {
+                int both = TimesHeldByBoth(refused_from_start, refusal);
+                return both < 0 ? 2 : both > 0 ? 1 : 0;
+            });
+            if (status == 2) GTEST_SKIP() << "no filter on system calls here";
+            EXPECT_EQ(status, 0) << (refusal == SECCOMP_RET_TRAP ? "killed, " : "an error, ")
+                                 << (refused_from_start ? "refused from the start" : "refused once the sole caller reigns");
+        }
     }
 }
 

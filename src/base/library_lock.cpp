@@ -1,5 +1,6 @@
 #include "base/library_lock.h"
 
+#include <fcntl.h>
 #include <linux/futex.h>
 #include <linux/membarrier.h>
 #include <sched.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <type_traits>
 
@@ -44,12 +46,39 @@ long FutexWakeOne(std::atomic<std::uint32_t>& word) noexcept {
     return syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
 }
 
+// Whether a filter on system calls may stand between this thread and the
+// kernel: a sandbox may kill the process for a call it does not list, and
+// membarrier is not one that every sandbox lists, so the library asks for it
+// only where no filter is in force.  Told by the thread's status in /proc,
+// read with open and read, which a sandbox that lets its host read files
+// lets through; a status that cannot be read counts as filtered, one
+// without the field as a kernel without filters.
+bool UnderSystemCallFilter() noexcept {
+    int fd = open("/proc/thread-self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    char status[8192];
+    std::size_t length = 0;
+    for (ssize_t got; length < sizeof status - 1 &&
+                      (got = read(fd, status + length, sizeof status - 1 - length)) > 0;) {
+        length += static_cast<std::size_t>(got);
+    }
+    close(fd);
+    if (length == 0) return true;
+    status[length] = '\0';
+    const char* field = std::strstr(status, "\nSeccomp:");
+    if (field == nullptr) return false;
+    field += std::strlen("\nSeccomp:");
+    while (*field == ' ' || *field == '\t') ++field;
+    return *field != '0';
+}
+
 // Whether this process may make every one of its threads pass a memory
 // barrier at once (MembarrierAll).  Asked when a thread is about to become
 // the sole caller.  The registration costs a system call, and a wait of some
 // milliseconds for the kernel's grace period when the process already runs
 // several threads.
 bool MembarrierReady() noexcept {
+    if (UnderSystemCallFilter()) return false;
     long commands = syscall(SYS_membarrier, MEMBARRIER_CMD_QUERY, 0, 0);
     return commands > 0 && (commands & MEMBARRIER_CMD_PRIVATE_EXPEDITED) != 0 &&
            syscall(SYS_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0, 0) == 0;
@@ -57,9 +86,8 @@ bool MembarrierReady() noexcept {
 
 // Every thread of the process running at the moment passes a full memory
 // barrier before this returns true; threads not running have passed one
-// already.  It returns false where the barrier is refused even so: a filter
-// on system calls that the host installed since, or a kernel short of
-// memory.
+// already.  It returns false where the barrier is refused even so: a kernel
+// short of memory, or a filter on system calls that refuses it with an error.
 bool MembarrierAll() noexcept { return syscall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0) == 0; }
 
 std::int64_t NowNanoseconds() noexcept {
@@ -128,7 +156,8 @@ void Mutex::NoteCaller() noexcept {
     // An exchange, so that this thread's own store comes before its later
     // loads, which the wait without the kernel's barrier relies on.
     sole_caller_.exchange(Shared(), std::memory_order_seq_cst);
-    if (!MembarrierAll()) AwaitStoresHeldBack();
+    // The host may have entered a sandbox since the sole caller's reign began.
+    if (UnderSystemCallFilter() || !MembarrierAll()) AwaitStoresHeldBack();
     for (int looks = 0; alone_busy_.load(std::memory_order_acquire); ++looks) {
         if (looks < kMaxPausesBetweenLooks) {
             Pause();
