@@ -2,12 +2,8 @@
 // library's locks free, and its one thread is a task of its own.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -15,30 +11,12 @@
 
 #include "base/task.h"
 #include "rivevare/rivevare.h"
+#include "support/fork_and_wait.h"
 
 namespace rivevare {
 namespace {
 
-// Forks, runs child in the child and _exits with its status at once; gives
-// the child's exit status, or -1 when it did not end within the time allowed
-// (it is then killed).
-template <typename Child>
-int ForkAndWait(Child child) {
-    pid_t pid = fork();
-    if (pid == 0) _exit(child());
-    if (pid < 0) return -2;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
-}
+using testing::ForkAndWait;
 
 bool EvaluatesTo(const char* expression, const char* expected) {
     ShortText result;
@@ -116,6 +94,38 @@ TEST(ForkTest, InEachChildASecondThreadArrivesWhileTheFirstIsInCalls) {
             }
             second.join();
             return wrong ? 1 : 0;
+        });
+        EXPECT_EQ(status, 0) << "child " << child;
+        if (status != 0) break;
+    }
+}
+
+// The sole caller forks while a second thread's first call, which ends its
+// reign, holds the lock's word and waits for the sole caller to be done: the
+// child, where that thread does not exist, must still find the lock free.
+// The ballast makes each fork long enough for the second thread to arrive
+// while it runs.
+TEST(ForkTest, TheSoleCallerForksAsASecondThreadArrives) {
+    for (int child = 0; child < 8; ++child) {
+        int status = ForkAndWait([] {
+            std::vector<char> ballast(64 << 20, 1);
+            EvaluatesTo("1+1", "2");
+            EvaluatesTo("1+2", "3");
+            // The second thread lives on until the fork is over, so that no
+            // grandchild has a thread that ended and was never joined.
+            std::atomic<int> stage{0};
+            std::thread second([&] {
+                while (stage < 1) {
+                }
+                EvaluatesTo("2*3", "6");
+                while (stage < 2) {
+                }
+            });
+            stage = 1;
+            int grandchild = ForkAndWait([] { return EvaluatesTo("2+3", "5") ? 0 : 1; }, std::chrono::seconds(2));
+            stage = 2;
+            second.join();
+            return grandchild == 0 && ballast.back() == 1 ? 0 : 1;
         });
         EXPECT_EQ(status, 0) << "child " << child;
         if (status != 0) break;

@@ -23,8 +23,7 @@ void AfterForkInParent() {
 void AfterForkInChild() {
     RestartTasksInForkChild();
     TaskRegistryMutex().unlock();
-    LibraryMutex().unlock();
-    LibraryMutex().ForgetCallersInForkChild();
+    LibraryMutex().ResetInForkChild();
 }
 
 }  // namespace

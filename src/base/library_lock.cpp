@@ -1,5 +1,6 @@
 #include "base/library_lock.h"
 
+#include <fcntl.h>
 #include <linux/futex.h>
 #include <linux/membarrier.h>
 #include <sched.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <type_traits>
 
@@ -44,25 +46,66 @@ long FutexWakeOne(std::atomic<std::uint32_t>& word) noexcept {
     return syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
 }
 
+// Whether a filter on system calls may stand between this thread and the
+// kernel: a sandbox may kill the process for a call it does not list, and
+// membarrier is not one that every sandbox lists, so the library asks for it
+// only where no filter is in force.  Told by the thread's status in /proc,
+// read with open and read, which a sandbox that lets its host read files
+// lets through; a status that cannot be read counts as filtered, one
+// without the field as a kernel without filters.
+bool UnderSystemCallFilter() noexcept {
+    int fd = open("/proc/thread-self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    char status[8192];
+    std::size_t length = 0;
+    for (ssize_t got; length < sizeof status - 1 &&
+                      (got = read(fd, status + length, sizeof status - 1 - length)) > 0;) {
+        length += static_cast<std::size_t>(got);
+    }
+    close(fd);
+    if (length == 0) return true;
+    status[length] = '\0';
+    const char* field = std::strstr(status, "\nSeccomp:");
+    if (field == nullptr) return false;
+    field += std::strlen("\nSeccomp:");
+    while (*field == ' ' || *field == '\t') ++field;
+    return *field != '0';
+}
+
 // Whether this process may make every one of its threads pass a memory
 // barrier at once (MembarrierAll).  Asked when a thread is about to become
 // the sole caller.  The registration costs a system call, and a wait of some
 // milliseconds for the kernel's grace period when the process already runs
 // several threads.
 bool MembarrierReady() noexcept {
+    if (UnderSystemCallFilter()) return false;
     long commands = syscall(SYS_membarrier, MEMBARRIER_CMD_QUERY, 0, 0);
     return commands > 0 && (commands & MEMBARRIER_CMD_PRIVATE_EXPEDITED) != 0 &&
            syscall(SYS_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0, 0) == 0;
 }
 
 // Every thread of the process running at the moment passes a full memory
-// barrier before this returns; threads not running have passed one already.
-void MembarrierAll() noexcept { syscall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0); }
+// barrier before this returns true; threads not running have passed one
+// already.  It returns false where the barrier is refused even so: a kernel
+// short of memory, or a filter on system calls that refuses it with an error.
+bool MembarrierAll() noexcept { return syscall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0) == 0; }
 
 std::int64_t NowNanoseconds() noexcept {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// In place of a refused barrier: the wait gives a mark of the sole caller's
+// that a processor still holds back, made before the sole caller looked, the
+// time to reach memory.  A running processor holds a store back for some
+// microseconds at most; a stopped one has passed a barrier.  The wait spins
+// on the clock, which needs no system call that a filter may refuse.
+constexpr std::int64_t kStoreDrainNanoseconds = 1'000'000;
+
+void AwaitStoresHeldBack() noexcept {
+    std::int64_t deadline = NowNanoseconds() + kStoreDrainNanoseconds;
+    while (NowNanoseconds() < deadline) sched_yield();
 }
 
 }  // namespace
@@ -96,10 +139,11 @@ void Mutex::WakeOne() noexcept {
 // becomes it, so that the thread that loads the library (and takes the lock
 // once to start it) does not when another thread makes the calls.  Once
 // another thread calls, the sole caller's reign ends for good: the store
-// that says so, then a barrier on every thread, then a wait until the sole
-// caller is not busy.  Either the sole caller's look came after its barrier
-// and saw the end, or its mark came before the barrier and this thread
-// sees it and waits for the release that follows it.
+// that says so, then a barrier on every thread (or, where that is refused,
+// a wait for the stores held back), then a wait until the sole caller is not
+// busy.  Either the sole caller's look came after its barrier and saw the
+// end, or its mark came before the barrier and this thread sees it and waits
+// for the release that follows it.
 void Mutex::NoteCaller() noexcept {
     if (sole_caller_.load(std::memory_order_relaxed) == nullptr) {
         if (candidate_ != ThisThread()) {
@@ -109,8 +153,11 @@ void Mutex::NoteCaller() noexcept {
         }
         return;
     }
-    sole_caller_.store(Shared(), std::memory_order_relaxed);
-    MembarrierAll();
+    // An exchange, so that this thread's own store comes before its later
+    // loads, which the wait without the kernel's barrier relies on.
+    sole_caller_.exchange(Shared(), std::memory_order_seq_cst);
+    // The host may have entered a sandbox since the sole caller's reign began.
+    if (UnderSystemCallFilter() || !MembarrierAll()) AwaitStoresHeldBack();
     for (int looks = 0; alone_busy_.load(std::memory_order_acquire); ++looks) {
         if (looks < kMaxPausesBetweenLooks) {
             Pause();
@@ -120,10 +167,13 @@ void Mutex::NoteCaller() noexcept {
     }
 }
 
-void Mutex::ForgetCallersInForkChild() noexcept {
+void Mutex::ResetInForkChild() noexcept {
+    held_alone_ = false;
+    word_.store(kFree, std::memory_order_relaxed);
     sole_caller_.store(nullptr, std::memory_order_relaxed);
     alone_busy_.store(false, std::memory_order_relaxed);
     candidate_ = nullptr;
+    last_wake_.store(0, std::memory_order_relaxed);
 }
 
 thread_local constinit bool Mutex::held_alone_ = false;

@@ -16,7 +16,8 @@ namespace rivevare::base {
 // costs some microseconds once (and the sole caller's promotion, in a
 // process that already runs several threads, a wait of some milliseconds for
 // the kernel's barrier to be registered).  Where the kernel has no such
-// barrier, there is no sole caller.
+// barrier, there is no sole caller; where it refuses the barrier only later,
+// the reign's end costs a millisecond's wait instead.
 //
 // From then on a free lock is taken with one atomic step, and given back
 // with a plain store while no one sleeps on it.  A waiter spins a little,
@@ -30,7 +31,7 @@ namespace rivevare::base {
 // between calls, and at the latest when one of its looks finds it free.
 //
 // Constant-initialised and trivially destroyed, so usable during start-up,
-// after static destruction and in the child of a fork (once unlocked).
+// after static destruction and in the child of a fork (once reset).
 class Mutex {
 public:
     constexpr Mutex() noexcept = default;
@@ -66,10 +67,13 @@ public:
         }
     }
 
-    // In the child of a fork, once unlocked: its one thread is the only
-    // caller, and whether the child may use the system's barrier is asked
-    // afresh.
-    void ForgetCallersInForkChild() noexcept;
+    // In the child of a fork, in place of the unlock: its one thread held the
+    // lock across the fork, and no other thread that held or waited for it
+    // in the parent (such as one whose first call found the sole caller
+    // there) exists in the child.  The lock starts afresh, free and without
+    // a sole caller; whether the child may use the system's barrier is asked
+    // anew.
+    void ResetInForkChild() noexcept;
 
 private:
     static constexpr std::uint32_t kFree = 0;
