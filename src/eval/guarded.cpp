@@ -170,6 +170,15 @@ void ReleaseArguments(ArgumentCell*& stack) noexcept {
     while (stack != nullptr) PopArgument(stack);
 }
 
+// The store can give a cell while any is free, released or never used.
+bool CellPassesThrough() noexcept {
+    bool granted = base::HeapTake(sizeof(ArgumentCell));
+    if (granted) base::HeapGiveBack(sizeof(ArgumentCell));
+    if (granted && (cell_store.released != nullptr || cell_store.used < kMaxArgumentCells)) return true;
+    RaiseEvalError({}, kErrorOutOfMemory);
+    return false;
+}
+
 RealWord GuardedAdd(RealWord a, RealWord b) noexcept {
     if (!BothSmall(a, b)) {
         if (IsPositive(a) && IsPositive(b) && Compare(a, Subtract(kSumLimitWord, b)) > 0) {

@@ -61,6 +61,10 @@ bool PushArgument(ArgumentCell*& stack, RealWord value) noexcept;
 RealWord PopArgument(ArgumentCell*& stack) noexcept;
 // Releases every cell still on the stack.
 void ReleaseArguments(ArgumentCell*& stack) noexcept;
+// What pushing a cell and popping it straight after does, without the cell:
+// the heap accounts for its block as taken and given back, and error 15 is
+// raised (false given) exactly when PushArgument would raise it.
+bool CellPassesThrough() noexcept;
 
 // a is the left operand.  Each gives the rounded result, or raises error 5
 // "Arithmetic Overflow" (14 "Divide by Zero" for a zero divisor) and gives a

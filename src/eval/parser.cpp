@@ -330,13 +330,14 @@ private:
 
     // A built-in function: computed now when its arguments are known (their
     // cells then released) or its count alone decides, else called on its
-    // one argument's cell.  Either one's error is at the name.
+    // one argument, the call step in place of the argument's cell step, the
+    // last one emitted.  Either one's error is at the name.
     Operand CallBuiltin(const tokens::BuiltinEntry& builtin, const NameRef& name, const Arguments& arguments) {
         const char* start = NameStart(name);
         if (arguments.count == 1 && !arguments.rightmost.constant && builtin.function != tokens::Builtin::kPi) {
-            Step call = StepAt(StepKind::kCall, start);
+            Step& call = program_.steps[program_.step_count - 1];
+            call = StepAt(StepKind::kCall, start);
             call.builtin = static_cast<std::uint8_t>(builtin.function);
-            Emit(call);
             return kOnStack;
         }
         RealWord value = ApplyBuiltinTo(builtin.function, builtin.name, arguments.count, arguments.rightmost.word);

@@ -27,7 +27,8 @@ enum class StepKind : std::uint8_t {
     kDivide,
     kNegate,    // the value on top changes sign
     kCell,      // an argument cell for the value on top, or for the constant
-    kCall,      // the built-in function (builtin) on the top cell
+    kCall,      // the built-in function (builtin) on the value on top, its
+                // one argument, whose cell passes through
     kRelease,   // count cells of a call computed when compiling are released
     kVariable,  // the variable of names[name] with count cells of arguments
     kConstant,  // the constant onto the stack: the value of the whole text

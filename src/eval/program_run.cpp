@@ -180,14 +180,12 @@ bool ReadStoredNumber(const Bindings& bindings, const Step& step, RealWord& valu
     return true;
 }
 
-// The function of a call on the top cell alone, which the call takes off
-// the cells of the calls around it.
-RealWord Call(const Step& step) {
-    ArgumentCell* own = run.cells;
-    run.cells = own->next;
-    own->next = nullptr;
+// A call on its one argument: the argument's cell is taken and released
+// at once, so only what the heap sees of it is done.
+RealWord Call(const Step& step, RealWord argument) {
+    if (!CellPassesThrough()) return real::kZeroWord;
     const tokens::BuiltinEntry& builtin = tokens::kBuiltins[step.builtin];
-    return ApplyBuiltin(builtin.function, builtin.name, own);
+    return ApplyBuiltinTo(builtin.function, builtin.name, 1, argument);
 }
 
 // A step's kind and the place of its operands in one number, for one
@@ -274,10 +272,7 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
             case Dispatch(kCell, kRightConstant):
                 if (TakeCellAtOnce(step->constant, step->position)) continue;
                 break;
-            case Dispatch(kCall, kStack):
-                *below++ = top;
-                top = Call(*step);
-                break;
+            case Dispatch(kCall, kStack): top = Call(*step, top); break;
             case Dispatch(kRelease, kStack): ReleaseCellsAtOnce(step->count); continue;
             case Dispatch(kVariable, kStack):
                 *below++ = top;
