@@ -13,6 +13,7 @@
 #include "rivevare/rivevare.h"
 #include "state/object_state.h"
 #include "state/word_classes.h"
+#include "support/fork_and_wait.h"
 #include "support/keyword_scan.h"
 #include "support/task_thread.h"
 
@@ -335,6 +336,34 @@ TEST(TokenizerClassesTest, EveryWordClassifiesAsThePlainScansSay) {
         if (random.Below(3) == 0) ZAPKEYWORDS(), ADDKEYWORD("KEEP", 100);
         probe(round);
     }
+}
+
+// The table of word classes takes the store's names only while half its
+// slots are free; a keyword entered once the store's names have filled that
+// half must not let later store names take the last free slots, on which
+// every probe ends.  In a child, since the fault is a call that never returns.
+TEST(TokenizerClassesTest, StoreNamesAfterALateKeywordLeaveTheTableUsable) {
+    auto code_of = [](const char* line) {
+        ShortText text;
+        int16_t pos = 0;
+        int16_t code = 0;
+        NEXTTOKEN(&text, &pos, line, &code);
+        return code;
+    };
+    int status = testing::ForkAndWait([&] {
+        if (CREATESCROBJECT() < 0 || ADDKEYWORD("LET", 100) != 0) return 2;
+        int16_t unknown = code_of("ZZZ");
+        auto add = [](int from, int to) {
+            for (int i = from; i < to; ++i) ADDVARIABLE(("V" + std::to_string(i)).c_str(), 2, "1");
+        };
+        add(0, 600);
+        ADDKEYWORD("PRINT", 101);
+        add(600, 2000);
+        bool right = code_of("LET X") == 100 && code_of("PRINT") == 101 && code_of("V1999") == NT_VARIABLE &&
+                     code_of("V0") == NT_VARIABLE && code_of("ZZZ") == unknown;
+        return right ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "-1: a call did not return";
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ public:
     // A variable of the table (in table order: the first keeps the name) or
     // of the store (which holds a name over the table).
     void EnterVariable(std::string_view name, std::int16_t code, VariableSource source) noexcept {
-        if (source == VariableSource::kStore && names_ == kMaxNames) {
+        if (source == VariableSource::kStore && names_ >= kMaxNames) {
             whole_store_ = false;
             return;
         }
