@@ -16,8 +16,10 @@ namespace rivevare::base {
 // costs some microseconds once (and the sole caller's promotion, in a
 // process that already runs several threads, a wait of some milliseconds for
 // the kernel's barrier to be registered).  Where the kernel has no such
-// barrier, there is no sole caller; where it refuses the barrier only later,
-// the reign's end costs a millisecond's wait instead.
+// barrier, or a filter on system calls is in force (a sandbox may kill for
+// the barrier), there is no sole caller; where the barrier is refused, or a
+// filter comes, only later, the reign's end costs a millisecond's wait
+// instead.
 //
 // From then on a free lock is taken with one atomic step, and given back
 // with a plain store while no one sleeps on it.  A waiter spins a little,
