@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "real/real6_word.h"
 
 namespace rivevare::real {
@@ -19,7 +23,10 @@ constexpr int kDoubleBias = 1023;
 // The 13 bits of a double below the 40 a Real6 keeps; the round bit on top.
 constexpr std::uint64_t kBelowKept = (std::uint64_t{1} << 13) - 1;
 constexpr std::uint64_t kRoundBit = std::uint64_t{1} << 12;
-// The magnitude of the smallest positive Real6, 2^-128, as double bits.
+// The magnitude of the smallest positive Real6, 2^-128, as double bits, and
+// the halfway point below it, under which exactly the values that round to
+// zero lie.
+constexpr double kFlushedBelow = 0x1p-128 - 0x1p-169;
 constexpr std::uint64_t kSmallest = static_cast<std::uint64_t>(kDoubleBias - 128) << kFractionBits;
 }  // namespace value_bits
 
@@ -38,13 +45,20 @@ inline RealWord WordOfValue(double value) noexcept {
 // The Real6 nearest to a finite double below 2^127 in magnitude, halfway
 // cases away from zero, as RoundWord rounds: half a unit of the 40th bit is
 // added to the magnitude and the bits below it cut, a carry moving into the
-// exponent; a result below 2^-128 is zero.
+// exponent (and never on into the sign); a result below 2^-128 is zero,
+// which the value itself tells, apart from the rounding.
+// Where the processor has them, the integer steps are taken in the
+// floating-point register, which spares the value two moves on the way.
 inline double RoundedValue(double value) noexcept {
     using namespace value_bits;
-    auto bits = std::bit_cast<std::uint64_t>(value);
-    std::uint64_t magnitude = ((bits & ~kSign) + kRoundBit) & ~kBelowKept;
-    if (magnitude < kSmallest) return 0.0;
-    return std::bit_cast<double>(magnitude | (bits & kSign));
+#if defined(__SSE2__)
+    __m128i bits = _mm_castpd_si128(_mm_set_sd(value));
+    bits = _mm_and_si128(_mm_add_epi64(bits, _mm_set1_epi64x(kRoundBit)), _mm_set1_epi64x(~kBelowKept));
+    double rounded = _mm_cvtsd_f64(_mm_castsi128_pd(bits));
+#else
+    double rounded = std::bit_cast<double>((std::bit_cast<std::uint64_t>(value) + kRoundBit) & ~kBelowKept);
+#endif
+    return std::fabs(value) < kFlushedBelow ? 0.0 : rounded;
 }
 
 // True when a double that rounds an exact result to 53 bits lies on a
