@@ -249,11 +249,6 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
     using enum StepKind;
     using enum Operands;
     using real::ToDouble;
-    // A text whose value compiling knew, without cells, is its one step.
-    if (program.step_count == 1 && program.steps[0].kind == kConstant) {
-        value = program.steps[0].constant;
-        return true;
-    }
     double top = 0.0;
     double* below = run.stack;  // above the value under top
     double read;
@@ -291,9 +286,10 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
                 top = ToDouble(ReadVariable(script, program, bindings, *step));
                 break;
             case Dispatch(kConstant, kStack):
-                *below++ = top;
-                top = ToDouble(step->constant);
-                continue;
+                // The value of the whole text, known when compiling: the
+                // program's last step, after its cells.
+                value = step->constant;
+                return true;
             default: break;
         }
         if (EvalErrorPending()) {
