@@ -15,7 +15,6 @@
 #include "base/limits.h"
 #include "base/short_text.h"
 #include "eval/guarded.h"
-#include "eval/guarded_value.h"
 #include "real/real6_word.h"
 #include "state/script.h"
 
@@ -35,15 +34,13 @@ enum class StepKind : std::uint8_t {
     kConstant,  // the constant, the value of the whole text: the last step
 };
 
-// One of the four operations, taken on the operands' values.
+// One of the four operations.
 inline real::RealWord Operation(StepKind kind, real::RealWord a, real::RealWord b) noexcept {
-    double x = real::ToDouble(a);
-    double y = real::ToDouble(b);
     switch (kind) {
-        case StepKind::kAdd: return real::WordOfValue(GuardedAdd(x, y));
-        case StepKind::kSubtract: return real::WordOfValue(GuardedSubtract(x, y));
-        case StepKind::kMultiply: return real::WordOfValue(GuardedMultiply(x, y));
-        default: return real::WordOfValue(GuardedDivide(x, y));
+        case StepKind::kAdd: return GuardedAdd(a, b);
+        case StepKind::kSubtract: return GuardedSubtract(a, b);
+        case StepKind::kMultiply: return GuardedMultiply(a, b);
+        default: return GuardedDivide(a, b);
     }
 }
 
