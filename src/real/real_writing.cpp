@@ -146,7 +146,7 @@ struct PrintedDigits {
     int decimals;  // the digits of the fraction, leading zeros included
 };
 
-// value / 10^exponent for an exponent of 0 to 8, each divisor a constant,
+// value / 10^exponent for an exponent of 0 to 7, each divisor a constant,
 // which spares the division instruction.
 std::uint64_t DividedByPowerOfTen(std::uint64_t value, int exponent) noexcept {
     switch (exponent) {
@@ -157,8 +157,7 @@ std::uint64_t DividedByPowerOfTen(std::uint64_t value, int exponent) noexcept {
         case 4: return value / kPowersOfTen64[4];
         case 5: return value / kPowersOfTen64[5];
         case 6: return value / kPowersOfTen64[6];
-        case 7: return value / kPowersOfTen64[7];
-        default: return value / kPowersOfTen64[kDisplayDecimals];
+        default: return value / kPowersOfTen64[7];
     }
 }
 
@@ -175,8 +174,11 @@ PrintedDigits PrintedDigitsOf(RealWord word, std::uint64_t key, int places) noex
         uint128 scaled = static_cast<uint128>(Significand(word)) * kPowersOfTen64[decimals];
         printed = static_cast<std::uint64_t>((scaled + (uint128{1} << (places - 1))) >> places);
     }
-    std::uint64_t integer = DividedByPowerOfTen(printed, decimals);
-    return PrintedDigits{integer, printed - integer * kPowersOfTen64[decimals], decimals};
+    // Below 1000, the usual case, the unit is the one constant.
+    constexpr std::uint64_t kFullUnit = kPowersOfTen64[kDisplayDecimals];
+    std::uint64_t unit = kPowersOfTen64[decimals];
+    std::uint64_t integer = decimals == kDisplayDecimals ? printed / kFullUnit : DividedByPowerOfTen(printed, decimals);
+    return PrintedDigits{integer, printed - integer * unit, decimals};
 }
 
 bool WriteShortDisplay(RealWord word, ShortText& text) noexcept {
