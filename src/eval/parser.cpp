@@ -99,11 +99,13 @@ const char* NumberEnd(const char* start, const char* end) {
     return next;
 }
 
-// The arguments of a call as compiling knows them: how many there are, and
-// the rightmost one.
+// The arguments of a call as compiling knows them: how many there are, the
+// rightmost one, and how many of their cells a run that takes each step at
+// once holds.
 struct Arguments {
     std::size_t count;
     Operand rightmost;
+    std::size_t held;
 };
 
 // One compilation of a text: the text, the place of its next character, the
@@ -298,14 +300,22 @@ private:
     // argument given a cell.  In line, in ParseIdentifier's frame.  The list
     // goes on after "(" and "," while any character follows, so blanks
     // alone there are a missing expression (13), not a missing ")" (7).
-    [[gnu::always_inline]] inline void ReadArguments(const NameRef& name, Arguments& arguments) {
+    // The one argument of a built-in, run at once, has its cell only
+    // accounted by the heap: it would be released as soon as the function,
+    // which takes no other block, had its value.
+    [[gnu::always_inline]] inline void ReadArguments(const NameRef& name, bool builtin, Arguments& arguments) {
         bool closed = false;
         bool more = AdvanceAndTellIfMore();
         while (!closed && more) {
             Operand value = ParseExpression();
             if (EvalErrorPending()) return;
             if (runner_ != nullptr) {
-                if (!TakeCellAtOnce(value.word, PositionOf(NameStart(name)))) return;
+                if (builtin && arguments.count == 0 && At(')')) {
+                    if (!CellPassesThrough()) return PlaceAt(NameStart(name));
+                } else {
+                    if (!TakeCellAtOnce(value.word, PositionOf(NameStart(name)))) return;
+                    ++arguments.held;
+                }
             } else {
                 Step cell = StepAt(StepKind::kCell, NameStart(name));
                 if (value.constant) {
@@ -347,7 +357,7 @@ private:
         }
         if (arguments.count == 0) return Constant(value);
         if (runner_ != nullptr) {
-            ReleaseCellsAtOnce(static_cast<std::uint16_t>(arguments.count));
+            ReleaseCellsAtOnce(static_cast<std::uint16_t>(arguments.held));
         } else {
             Step release = StepAt(StepKind::kRelease, start);
             release.count = static_cast<std::uint16_t>(arguments.count);
@@ -378,13 +388,12 @@ private:
     // other name is read as a variable.
     [[gnu::noinline]] Operand ParseIdentifier() {
         NameRef name = CollectName();
-        Arguments arguments{0, kOnStack};
-        if (At('(')) ReadArguments(name, arguments);
-        if (EvalErrorPending()) return Constant(real::kZeroWord);
         // A built-in name is the upper-cased name itself.
-        if (const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(name.key)) {
-            return CallBuiltin(*builtin, name, arguments);
-        }
+        const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(name.key);
+        Arguments arguments{0, kOnStack, 0};
+        if (At('(')) ReadArguments(name, builtin != nullptr, arguments);
+        if (EvalErrorPending()) return Constant(real::kZeroWord);
+        if (builtin != nullptr) return CallBuiltin(*builtin, name, arguments);
         return ReadVariable(name, arguments);
     }
 
