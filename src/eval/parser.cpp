@@ -491,9 +491,10 @@ void CompileText(std::string_view text, Program& program) noexcept {
 
 bool EvaluateWhileCompiling(state::Script& script, std::string_view text, Program& program, NameBinding* bindings,
                             RealWord& value) noexcept {
+    // No run is started: each name's binding is made unbound where the name
+    // is met, and the run keeps no stack.
     Bindings fresh{nullptr, 0, 0, bindings};
     Runner runner{script, ProgramView{text, program.steps, 0, program.names, 0, nullptr}, fresh};
-    StartRun(runner);
     Parser parser(text, program, &runner);
     Operand result = parser.Descend();
     if (EvalErrorPending()) {
