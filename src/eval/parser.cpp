@@ -290,14 +290,14 @@ private:
 
     const char* NameStart(const NameRef& name) const { return text_ + name.start; }
 
-    // Out of line, not to widen the frame of ParseIdentifier, which recurs.
+    // Out of line, not to widen the frame of ParseCall, which recurs.
     [[gnu::noinline]] void RaiseExpectedComma(const NameRef& name) const {
         char detail[base::kMaxExpressionLength];
         RaiseAt(next_, UpperName(std::string_view(NameStart(name), name.length), detail), kErrorExpectedComma);
     }
 
     // arguments = "(" expression { "," expression } ")", from the "(", each
-    // argument given a cell.  In line, in ParseIdentifier's frame.  The list
+    // argument given a cell.  In line, in ParseCall's frame.  The list
     // goes on after "(" and "," while any character follows, so blanks
     // alone there are a missing expression (13), not a missing ")" (7).
     // The one argument of a built-in, run at once, has its cell only
@@ -369,11 +369,12 @@ private:
     // A name that is not a built-in function: a variable, read when the
     // program runs, with the cells of its arguments.  A run that takes each
     // step at once has read it then, and everything that follows from it is
-    // computed as it is met.
-    Operand ReadVariable(const NameRef& name, const Arguments& arguments) {
+    // computed as it is met.  Out of line, for its step, whose address is
+    // taken, to stay out of the frames of the levels.
+    [[gnu::noinline]] Operand ReadVariable(NameRef name, std::size_t count) {
         Step read = StepAt(StepKind::kVariable, NameStart(name));
         read.name = static_cast<std::uint8_t>(program_.name_count);
-        read.count = static_cast<std::uint16_t>(arguments.count);
+        read.count = static_cast<std::uint16_t>(count);
         program_.names[program_.name_count++] = name;
         if (runner_ == nullptr) {
             Emit(read);
@@ -385,22 +386,31 @@ private:
 
     // identifier = start { character } [ "(" arguments ]
     // A built-in name is called, with no arguments when no list follows; any
-    // other name is read as a variable.
-    [[gnu::noinline]] Operand ParseIdentifier() {
+    // other name is read as a variable.  A name without a list is taken in
+    // line; one with a list in ParseCall's frame.
+    [[gnu::always_inline]] inline Operand ParseIdentifier() {
         NameRef name = CollectName();
         // A built-in name is the upper-cased name itself.
         const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(name.key);
+        if (At('(')) return ParseCall(name, builtin);
+        if (builtin != nullptr) return CallBuiltin(*builtin, name, Arguments{0, kOnStack, 0});
+        return ReadVariable(name, 0);
+    }
+
+    // The name's call, or its variable's read, with the arguments that
+    // follow it, from the "(".
+    [[gnu::noinline]] Operand ParseCall(NameRef name, const tokens::BuiltinEntry* builtin) {
         Arguments arguments{0, kOnStack, 0};
-        if (At('(')) ReadArguments(name, builtin != nullptr, arguments);
+        ReadArguments(name, builtin != nullptr, arguments);
         if (EvalErrorPending()) return Constant(real::kZeroWord);
         if (builtin != nullptr) return CallBuiltin(*builtin, name, arguments);
-        return ReadVariable(name, arguments);
+        return ReadVariable(name, arguments.count);
     }
 
     // ---- The levels --------------------------------------------------------
     // The term and factor levels are in line in the expression level, so
     // that a level of nesting, past a "(" or into an argument list, costs
-    // one frame of ParseExpression (and one of ParseIdentifier for an
+    // one frame of ParseExpression (and one of ParseCall for an
     // argument list).
 
     // factor = "(" expression ")" | number | identifier
