@@ -245,25 +245,13 @@ private:
         return Constant(value);
     }
 
-    // Whether a number text's characters stop before next: at the end of the
-    // text or at a character that cannot continue one.
-    bool EndsNumber(const char* next) const {
-        if (next == end_) return true;
-        char c = *next;
-        return !base::IsDecimalDigit(c) && c != '.' && c != 'E' && c != 'e';
-    }
-
     // number = ( digit | "." ) { digit | "." }, where every digit or "." may
     //          be followed by "E" or "e" and that in turn by "+" or "-".
     // Most numbers are short decimals, read in one pass: when their digits
     // end at a character that cannot continue a number text, they are the
-    // whole of it.  A lone digit, the most common of them, is its word.
+    // whole of it.
     [[gnu::always_inline]] inline Operand ParseNumber() {
         const char* start = next_;
-        if (auto digit = static_cast<unsigned>(*start - '0'); digit <= 9 && EndsNumber(start + 1)) {
-            SkipBlanksFrom(start + 1);
-            return Constant(real::kSmallIntegerWords[digit]);
-        }
         real::ShortDecimal decimal = real::ScanShortDecimal(start, end_);
         const char* stop = decimal.end;
         if (stop == nullptr || (stop != end_ && (*stop == '.' || *stop == 'E' || *stop == 'e'))) {
