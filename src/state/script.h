@@ -29,6 +29,8 @@ constexpr std::size_t kTableCount = 4;
 class TableVersions {
 public:
     std::uint64_t Of(Table table) const noexcept { return versions_[Index(table)]; }
+    // The count of changes so far: while it stays the same, no table changed.
+    std::uint64_t Count() const noexcept { return count_; }
 
     // Records a change of table and gives the version it had before.
     std::uint64_t Changed(Table table) noexcept {
@@ -74,6 +76,14 @@ struct TokenScanSets {
     ScanSets sets;
 };
 
+// The count of table changes (TableVersions::Count) at which the tokenizer
+// last found current everything its common path reads: its settings, its
+// scan sets and word classes that hold the whole store, with delimiters
+// that are not empty; 0 for never.
+struct TokenPathStamp {
+    std::uint64_t built_at;
+};
+
 // The sets of the last scan with other delimiters (those a host passes to
 // the word utilities), with the delimiters and modes they were built for.
 // Delimiter texts longer than the key are not kept.
@@ -110,6 +120,7 @@ struct DerivedData {
     KeywordIndex keywords;
     VariableIndex variables;
     TokenScanSets token_sets;
+    TokenPathStamp token_path{0};
     ScanSetCache scan_sets{{}, ScanSetCache::kNoShape, {}};
     TokenSettings token_settings;
     KnownNodes known_nodes;

@@ -54,12 +54,22 @@ struct WordKey {
         } else {
             head = LoadShort(bytes, kept);
         }
-        if (((head | tail) & kHighBits) != 0) {
+        if (!IsAscii(head, tail)) {
             char upper[16];
             for (std::size_t i = 0; i < kept; ++i) upper[i] = base::AnsiUpper(bytes[i]);
             return Of(std::string_view(upper, kept));
         }
-        return WordKey{UpperAscii(head), UpperAscii(tail), static_cast<std::uint32_t>(kept)};
+        return OfAscii(head, tail, static_cast<std::uint32_t>(kept));
+    }
+
+    // Whether every byte of the two words is below 128.
+    static bool IsAscii(std::uint64_t head, std::uint64_t tail) noexcept { return ((head | tail) & kHighBits) == 0; }
+
+    // The key of a stored name's length characters (at most 16) given as
+    // two words of their bytes, first in the low byte, zero after them, all
+    // below 128 (IsAscii).
+    static WordKey OfAscii(std::uint64_t head, std::uint64_t tail, std::uint32_t length) noexcept {
+        return WordKey{UpperAscii(head), length > 8 ? UpperAscii(tail) : 0, length};
     }
 
 private:
