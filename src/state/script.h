@@ -76,12 +76,13 @@ struct TokenScanSets {
     ScanSets sets;
 };
 
-// The count of table changes (TableVersions::Count) at which the tokenizer
-// last found current everything its common path reads: its settings, its
-// scan sets and word classes that hold the whole store, with delimiters
-// that are not empty; 0 for never.
+// The count of table changes (TableVersions::Count) and the state's
+// alpha-mode byte with which the tokenizer last found current everything its
+// common path reads: its settings, its scan sets and word classes that hold
+// the whole store, with delimiters that are not empty; 0 for never.
 struct TokenPathStamp {
     std::uint64_t built_at;
+    std::uint8_t alpha_mode;
 };
 
 // The sets of the last scan with other delimiters (those a host passes to
@@ -120,7 +121,7 @@ struct DerivedData {
     KeywordIndex keywords;
     VariableIndex variables;
     TokenScanSets token_sets;
-    TokenPathStamp token_path{0};
+    TokenPathStamp token_path{0, 0};
     ScanSetCache scan_sets{{}, ScanSetCache::kNoShape, {}};
     TokenSettings token_settings;
     KnownNodes known_nodes;

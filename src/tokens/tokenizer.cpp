@@ -46,7 +46,7 @@ bool detail::RenewTokenPath(state::Script& script) noexcept {
     if (settings.delimiter_length == 0) return false;
     words::TokenSets(script, std::string_view(script.state->Delimiters, settings.delimiter_length));
     if (!CurrentWordClasses(script).HoldsWholeStore()) return false;
-    script.derived.token_path.built_at = script.versions.Count();
+    script.derived.token_path = state::TokenPathStamp{script.versions.Count(), script.state->AlphaMode};
     return true;
 }
 

@@ -105,11 +105,11 @@ void TakeQuotedString(std::int16_t& pos, std::string_view line, char quote, Shor
 void NextTokenInGeneral(state::Script& script, std::int16_t& pos, std::string_view line, ShortText& text,
                         std::int16_t& code) noexcept;
 
-// Whether what the common path reads is current: nothing changed since the
-// stamp, and the scan sets are those of the alpha mode.
+// Whether what the common path reads is current: no table and not the
+// alpha mode changed since the stamp.
 inline bool TokenPathCurrent(const state::Script& script) noexcept {
-    return script.derived.token_path.built_at == script.versions.Count() &&
-           (script.state->AlphaMode != 0) == (script.derived.token_sets.alpha_mode != 0);
+    const state::TokenPathStamp& stamp = script.derived.token_path;
+    return stamp.built_at == script.versions.Count() && stamp.alpha_mode == script.state->AlphaMode;
 }
 
 // Brings what the common path reads up to date and stamps it; false when
