@@ -76,13 +76,17 @@ struct TokenScanSets {
     ScanSets sets;
 };
 
-// The count of table changes (TableVersions::Count) and the state's
-// alpha-mode byte with which the tokenizer last found current everything its
-// common path reads: its settings, its scan sets and word classes that hold
-// the whole store, with delimiters that are not empty; 0 for never.
-struct TokenPathStamp {
+// What the tokenizer's common path reads besides the token settings, the
+// token-mode scan sets and the word classes, with the count of table changes
+// (TableVersions::Count) and the state's alpha-mode byte for which those
+// were last found current, with word classes that hold the whole store and
+// delimiters that are not empty; built_at 0 for never.
+struct TokenPath {
     std::uint64_t built_at;
     std::uint8_t alpha_mode;
+    // Each character's operator token when it is a break character below
+    // 128, kNoToken for every other.
+    std::int16_t break_tokens[256];
 };
 
 // The sets of the last scan with other delimiters (those a host passes to
@@ -121,7 +125,7 @@ struct DerivedData {
     KeywordIndex keywords;
     VariableIndex variables;
     TokenScanSets token_sets;
-    TokenPathStamp token_path{0, 0};
+    TokenPath token_path{0, 0, {}};
     ScanSetCache scan_sets{{}, ScanSetCache::kNoShape, {}};
     TokenSettings token_settings;
     KnownNodes known_nodes;

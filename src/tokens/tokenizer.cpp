@@ -7,6 +7,17 @@
 #include "vars/symbol_store.h"
 
 namespace rivevare::tokens {
+namespace {
+
+// The operator token of a break character, by its place in the operator
+// string; kNoToken for any other character, and for one above 127, which
+// the word's lookup upper-cases by the character set.
+std::int16_t OperatorOfBreak(const state::TokenSettings& settings, std::uint8_t klass, unsigned char c) noexcept {
+    if ((klass & state::ScanSets::kBreak) == 0 || c >= 0x80) return kNoToken;
+    return settings.operator_tokens[c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c];
+}
+
+}  // namespace
 
 void detail::TakeQuotedString(std::int16_t& pos, std::string_view line, char quote, ShortText& text,
                               std::int16_t& code) noexcept {
@@ -44,9 +55,15 @@ void detail::NextTokenInGeneral(state::Script& script, std::int16_t& pos, std::s
 bool detail::RenewTokenPath(state::Script& script) noexcept {
     const state::TokenSettings& settings = CurrentTokenSettings(script);
     if (settings.delimiter_length == 0) return false;
-    words::TokenSets(script, std::string_view(script.state->Delimiters, settings.delimiter_length));
+    const state::ScanSets& sets =
+        words::TokenSets(script, std::string_view(script.state->Delimiters, settings.delimiter_length));
     if (!CurrentWordClasses(script).HoldsWholeStore()) return false;
-    script.derived.token_path = state::TokenPathStamp{script.versions.Count(), script.state->AlphaMode};
+    state::TokenPath& path = script.derived.token_path;
+    for (int c = 0; c < 256; ++c) {
+        path.break_tokens[c] = OperatorOfBreak(settings, sets.classes[c], static_cast<unsigned char>(c));
+    }
+    path.built_at = script.versions.Count();
+    path.alpha_mode = script.state->AlphaMode;
     return true;
 }
 

@@ -108,13 +108,13 @@ void NextTokenInGeneral(state::Script& script, std::int16_t& pos, std::string_vi
 // Whether what the common path reads is current: no table and not the
 // alpha mode changed since the stamp.
 inline bool TokenPathCurrent(const state::Script& script) noexcept {
-    const state::TokenPathStamp& stamp = script.derived.token_path;
-    return stamp.built_at == script.versions.Count() && stamp.alpha_mode == script.state->AlphaMode;
+    const state::TokenPath& path = script.derived.token_path;
+    return path.built_at == script.versions.Count() && path.alpha_mode == script.state->AlphaMode;
 }
 
-// Brings what the common path reads up to date and stamps it; false when
-// the common path cannot serve (empty delimiters, a store larger than the
-// word classes).
+// Brings what the common path reads up to date, its break tokens made
+// anew, and stamps it; false when the common path cannot serve (empty
+// delimiters, a store larger than the word classes).
 bool RenewTokenPath(state::Script& script) noexcept;
 
 // No word from pos: pos is left when it lies beyond the line, else -1.
@@ -122,15 +122,6 @@ inline void NoWord(std::int16_t& pos, std::size_t line_length, ShortText& text, 
     if (pos <= 0 || static_cast<std::size_t>(pos) <= line_length) pos = -1;
     base::Assign(text, {});
     code = NT_PAST_EOF;
-}
-
-// The operator token of a break character, by its place in the operator
-// string; kNoToken for any other character, and for one above 127, which
-// the word's lookup upper-cases by the character set.
-inline std::int16_t OperatorOfBreak(const state::TokenSettings& settings, std::uint8_t klass,
-                                    unsigned char c) noexcept {
-    if ((klass & state::ScanSets::kBreak) == 0 || c >= 0x80) return kNoToken;
-    return settings.operator_tokens[c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c];
 }
 
 }  // namespace detail
@@ -163,32 +154,35 @@ inline std::int16_t OperatorOfBreak(const state::TokenSettings& settings, std::u
     // A delimiter that the skip stopped at is also a break character.
     if (start == length || (first & state::ScanSets::kDelimiter) != 0) return detail::NoWord(pos, length, text, code);
 
-    const state::TokenSettings& settings = script.derived.token_settings;
+    // The word from start to end: its code, text and the position after it.
+    auto take = [&](detail::WordMeaning meaning, bool is_number, std::size_t end) {
+        pos = static_cast<std::int16_t>(end);
+        if (detail::OpensQuotedString(meaning.token)) {
+            return detail::TakeQuotedString(pos, std::string_view(line, length),
+                                            state.Operators.chars[meaning.token - 1], text, code);
+        }
+        code = detail::CodeOf(meaning, is_number);
+        base::Assign(text, std::string_view(line + start, end - start));
+    };
+    std::int16_t operator_token = script.derived.token_path.break_tokens[bytes[start]];
+    if (operator_token != kNoToken) return take(detail::WordMeaning{operator_token, 0, false}, false, start + 1);
+
     std::size_t end = start + 1;
     std::uint8_t all = first;
-    detail::WordMeaning meaning{detail::OperatorOfBreak(settings, first, bytes[start]), 0, false};
-    if (meaning.token == kNoToken) {
-        if ((first & state::ScanSets::kBreak) == 0) {
-            for (std::uint8_t next; ((next = classes[bytes[end]]) & state::ScanSets::kStop) == 0; ++end) all &= next;
-        }
-        std::size_t word_length = end - start;
-        if (word_length > base::kMaxNameLength) {
-            return detail::NextTokenInGeneral(script, pos, std::string_view(line, length), text, code);
-        }
-        LineWord word = LoadLineWord(line, length, start, word_length);
-        if (!state::WordKey::IsAscii(word.head, word.tail)) {
-            return detail::NextTokenInGeneral(script, pos, std::string_view(line, length), text, code);
-        }
-        state::WordKey key = state::WordKey::OfAscii(word.head, word.tail, static_cast<std::uint32_t>(word_length));
-        meaning = detail::MeaningOfKey(settings, script.derived.word_classes, key);
+    if ((first & state::ScanSets::kBreak) == 0) {
+        for (std::uint8_t next; ((next = classes[bytes[end]]) & state::ScanSets::kStop) == 0; ++end) all &= next;
     }
-    pos = static_cast<std::int16_t>(end);
-    if (detail::OpensQuotedString(meaning.token)) {
-        return detail::TakeQuotedString(pos, std::string_view(line, length), state.Operators.chars[meaning.token - 1],
-                                        text, code);
+    std::size_t word_length = end - start;
+    if (word_length > base::kMaxNameLength) {
+        return detail::NextTokenInGeneral(script, pos, std::string_view(line, length), text, code);
     }
-    code = detail::CodeOf(meaning, (all & state::ScanSets::kNumeral) != 0);
-    base::Assign(text, std::string_view(line + start, end - start));
+    LineWord word = LoadLineWord(line, length, start, word_length);
+    if (!state::WordKey::IsAscii(word.head, word.tail)) {
+        return detail::NextTokenInGeneral(script, pos, std::string_view(line, length), text, code);
+    }
+    state::WordKey key = state::WordKey::OfAscii(word.head, word.tail, static_cast<std::uint32_t>(word_length));
+    take(detail::MeaningOfKey(script.derived.token_settings, script.derived.word_classes, key),
+         (all & state::ScanSets::kNumeral) != 0, end);
 }
 
 // The name of a code; empty for codes that have none.
