@@ -23,7 +23,8 @@ struct ScanSets {
     static constexpr std::uint8_t kStop = 2;
     static constexpr std::uint8_t kDelimiter = 4;
     static constexpr std::uint8_t kBreak = 8;
-    // The digits 0 to 9 and the point, of which numbers are written.
+    // The digits 0 to 9 and the point, of which numbers are written
+    // (words::IsNumeral).
     static constexpr std::uint8_t kNumeral = 16;
     std::uint8_t classes[256];
 

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "base/ansi.h"
 #include "base/short_text.h"
 #include "rivevare/rivevare.h"
 #include "state/object_state.h"
@@ -31,7 +30,7 @@ namespace detail {
 inline bool IsNumberWord(std::string_view word) noexcept {
     if (word.empty()) return false;
     for (char c : word) {
-        if (!base::IsDecimalDigit(c) && c != '.') return false;
+        if (!words::IsNumeral(c)) return false;
     }
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "base/ansi.h"
 #include "base/limits.h"
 #include "state/object_state.h"
 #include "state/result_buffer.h"
@@ -49,7 +48,7 @@ void BuildSets(state::ScanSets& sets, std::string_view delimiters, bool token_mo
             (sets.stop.Contains(character) ? state::ScanSets::kStop : 0) |
             (delimiter_set.Contains(character) ? state::ScanSets::kDelimiter : 0) |
             (breaks.Contains(character) ? state::ScanSets::kBreak : 0) |
-            ((base::IsDecimalDigit(character) || character == '.') ? state::ScanSets::kNumeral : 0));
+            (IsNumeral(character) ? state::ScanSets::kNumeral : 0));
     }
     sets.classes[0] |= state::ScanSets::kStop;
 }
