@@ -79,11 +79,13 @@ struct TokenScanSets {
 // What the tokenizer's common path reads besides the token settings, the
 // token-mode scan sets and the word classes, with the count of table changes
 // (TableVersions::Count) and the state's alpha-mode byte for which those
-// were last found current, with word classes that hold the whole store and
-// delimiters that are not empty; built_at 0 for never.
+// were last found current; built_at 0 for never.  The common path serves
+// only with word classes that hold the whole store and delimiters that are
+// not empty.
 struct TokenPath {
     std::uint64_t built_at;
     std::uint8_t alpha_mode;
+    std::uint8_t serves;
     // Each character's operator token when it is a break character below
     // 128, kNoToken for every other.
     std::int16_t break_tokens[256];
@@ -125,7 +127,7 @@ struct DerivedData {
     KeywordIndex keywords;
     VariableIndex variables;
     TokenScanSets token_sets;
-    TokenPath token_path{0, 0, {}};
+    TokenPath token_path{0, 0, 0, {}};
     ScanSetCache scan_sets{{}, ScanSetCache::kNoShape, {}};
     TokenSettings token_settings;
     KnownNodes known_nodes;

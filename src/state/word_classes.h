@@ -47,19 +47,26 @@ struct WordKey {
     static WordKey OfWord(const char* bytes, std::size_t length) noexcept {
         std::size_t kept = length < 16 ? length : 16;
         std::uint64_t head;
-        std::uint64_t tail = 0;
-        if (kept >= 8) {
-            head = Load<std::uint64_t>(bytes);
-            if (kept > 8) tail = Load<std::uint64_t>(bytes + kept - 8) >> (8 * (16 - kept));
-        } else {
-            head = LoadShort(bytes, kept);
-        }
+        std::uint64_t tail;
+        LoadBytes(bytes, kept, head, tail);
         if (!IsAscii(head, tail)) {
             char upper[16];
             for (std::size_t i = 0; i < kept; ++i) upper[i] = base::AnsiUpper(bytes[i]);
             return Of(std::string_view(upper, kept));
         }
         return OfAscii(head, tail, static_cast<std::uint32_t>(kept));
+    }
+
+    // The n bytes (at most 16) at bytes as two words, first in the low byte
+    // of head, zero after them; no byte after them is read.
+    static void LoadBytes(const char* bytes, std::size_t n, std::uint64_t& head, std::uint64_t& tail) noexcept {
+        tail = 0;
+        if (n >= 8) {
+            head = Load<std::uint64_t>(bytes);
+            if (n > 8) tail = Load<std::uint64_t>(bytes + n - 8) >> (8 * (16 - n));
+        } else {
+            head = LoadShort(bytes, n);
+        }
     }
 
     // Whether every byte of the two words is below 128.

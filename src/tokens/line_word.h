@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "base/short_text.h"
+#include "state/word_classes.h"
 
 namespace rivevare::tokens {
 
@@ -30,43 +30,19 @@ inline constexpr WordMasks kWordMasks = [] {
     return masks;
 }();
 
-// The 16 bytes from start of a line whose readable bytes (its characters
-// and terminator) end before start + 16, taken from the window that ends
-// there, or from a zeroed copy of a line shorter than the window.
-inline LineWord ShiftedWindow(const char* line, std::size_t readable, std::size_t start) noexcept {
-    __extension__ using Bytes16 = unsigned __int128;
-    constexpr std::size_t kWindow = sizeof(Bytes16);
-    Bytes16 window;
-    std::size_t offset;
-    if (readable >= kWindow) {
-        std::memcpy(&window, line + readable - kWindow, kWindow);
-        offset = start - (readable - kWindow);
-    } else {
-        char copy[kWindow] = {};
-        base::detail::MoveBytes(copy, line, readable);
-        std::memcpy(&window, copy, kWindow);
-        offset = start;
-    }
-    window >>= 8 * offset;
-    return LineWord{static_cast<std::uint64_t>(window), static_cast<std::uint64_t>(window >> 64)};
-}
-
 // The length characters (1 to 16) at start of a line of line_length
-// characters.  The 16 bytes are loaded in one window that starts at the word
-// where the line and its terminator reach that far, else ends at the
-// terminator; a line shorter than the window is copied into a zeroed one
-// first.  Only a window that does not start at the word is shifted; the
-// bytes after the word are masked off in both words.
+// characters.  Where the line and its terminator reach 16 bytes from start,
+// the 16 bytes are loaded at once and the bytes after the word masked off;
+// else the word's own bytes are loaded in overlapping words.
 inline LineWord LoadLineWord(const char* line, std::size_t line_length, std::size_t start,
                              std::size_t length) noexcept {
     constexpr std::size_t kWindow = 16;
-    std::size_t readable = line_length + 1;
     LineWord word;
-    if (start + kWindow <= readable) {
-        std::memcpy(&word, line + start, kWindow);
-    } else {
-        word = ShiftedWindow(line, readable, start);
+    if (start + kWindow > line_length + 1) {
+        state::WordKey::LoadBytes(line + start, length, word.head, word.tail);
+        return word;
     }
+    std::memcpy(&word, line + start, kWindow);
     word.head &= kWordMasks.of_length[length].head;
     word.tail &= kWordMasks.of_length[length].tail;
     return word;

@@ -53,17 +53,19 @@ void detail::NextTokenInGeneral(state::Script& script, std::int16_t& pos, std::s
 }
 
 bool detail::RenewTokenPath(state::Script& script) noexcept {
+    state::TokenPath& path = script.derived.token_path;
+    path.built_at = script.versions.Count();
+    path.alpha_mode = script.state->AlphaMode;
+    path.serves = 0;
     const state::TokenSettings& settings = CurrentTokenSettings(script);
     if (settings.delimiter_length == 0) return false;
     const state::ScanSets& sets =
         words::TokenSets(script, std::string_view(script.state->Delimiters, settings.delimiter_length));
     if (!CurrentWordClasses(script).HoldsWholeStore()) return false;
-    state::TokenPath& path = script.derived.token_path;
     for (int c = 0; c < 256; ++c) {
         path.break_tokens[c] = OperatorOfBreak(settings, sets.classes[c], static_cast<unsigned char>(c));
     }
-    path.built_at = script.versions.Count();
-    path.alpha_mode = script.state->AlphaMode;
+    path.serves = 1;
     return true;
 }
 

@@ -104,17 +104,20 @@ void TakeQuotedString(std::int16_t& pos, std::string_view line, char quote, Shor
 void NextTokenInGeneral(state::Script& script, std::int16_t& pos, std::string_view line, ShortText& text,
                         std::int16_t& code) noexcept;
 
-// Whether what the common path reads is current: no table and not the
-// alpha mode changed since the stamp.
-inline bool TokenPathCurrent(const state::Script& script) noexcept {
-    const state::TokenPath& path = script.derived.token_path;
-    return path.built_at == script.versions.Count() && path.alpha_mode == script.state->AlphaMode;
-}
-
 // Brings what the common path reads up to date, its break tokens made
 // anew, and stamps it; false when the common path cannot serve (empty
 // delimiters, a store larger than the word classes).
 bool RenewTokenPath(state::Script& script) noexcept;
+
+// Whether the common path serves, with what it reads current: as the stamp
+// found while no table and not the alpha mode changed since, else renewed.
+inline bool TokenPathServes(state::Script& script) noexcept {
+    const state::TokenPath& path = script.derived.token_path;
+    if (path.built_at == script.versions.Count() && path.alpha_mode == script.state->AlphaMode) {
+        return path.serves != 0;
+    }
+    return RenewTokenPath(script);
+}
 
 // No word from pos: pos is left when it lies beyond the line, else -1.
 inline void NoWord(std::int16_t& pos, std::size_t line_length, ShortText& text, std::int16_t& code) noexcept {
@@ -138,7 +141,7 @@ inline void NoWord(std::int16_t& pos, std::size_t line_length, ShortText& text, 
                                              ShortText& text, std::int16_t& code) noexcept {
     const state::ScrObjectState& state = *script.state;
     if (line == nullptr || state.LastKeywordIndex < 0 || state::ResultBuffer() == nullptr ||
-        (!detail::TokenPathCurrent(script) && !detail::RenewTokenPath(script))) {
+        !detail::TokenPathServes(script)) {
         return detail::NextTokenInGeneral(script, pos, words::BoundedLine(line), text, code);
     }
     std::size_t length = strnlen(line, base::kMaxLineLength + 1);
