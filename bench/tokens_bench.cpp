@@ -1,6 +1,7 @@
 // The tokenizer over a 200-line script with 100 keywords and 100 variables,
 // next to the plain class-table split of the same text, and the ratio of the
-// two per token, beside the library lock alone and one atomic step alone;
+// two per token, beside the library lock alone, a call at the end of a line
+// (the floor of a call) and one atomic step alone;
 // and the cost of a token and of a variable read with 10 and with 5,000
 // integer variables.  Unless told otherwise each benchmark runs
 // 9 times for 0.1 s, interleaved with the others; the ratio is of the medians.
@@ -115,6 +116,28 @@ void BM_LockAloneScript(benchmark::State& state) {
 }
 BENCHMARK(BM_LockAloneScript);
 
+// NEXTTOKEN at the end of the script's lines, once per token of the script:
+// the lock, the selection and the measuring of the line, with no word to
+// take, the floor of a call that finds one.
+void BM_LineEndScript(benchmark::State& state) {
+    DefineLanguage(0);
+    std::int64_t tokens = ScriptTokens();
+    const std::vector<std::string>& lines = Script();
+    ShortText text;
+    int16_t code = 0;
+    for (auto _ : state) {
+        std::size_t line = 0;
+        for (std::int64_t i = 0; i < tokens; ++i) {
+            int16_t pos = static_cast<int16_t>(lines[line].size());
+            NEXTTOKEN(&text, &pos, lines[line].c_str(), &code);
+            benchmark::DoNotOptimize(code);
+            if (++line == lines.size()) line = 0;
+        }
+    }
+    ReportScript(state);
+}
+BENCHMARK(BM_LineEndScript);
+
 // One atomic read-modify-write per token of the script, the one an
 // uncontended lock and unlock cost together once several threads call: the
 // floor of a call under a lock that threads share, set against the split.
@@ -167,6 +190,7 @@ int main(int argc, char** argv) {
     double split = reporter.Ns("BM_ClassTableSplitScript");
     double lock = reporter.Ns("BM_LockAloneScript");
     double atomic = reporter.Ns("BM_OneAtomicScript");
+    double line_end = reporter.Ns("BM_LineEndScript");
     if (tokenizer > 0 && split > 0) {
         double tokens = static_cast<double>(ScriptTokens());
         std::printf("\nper token of the script (%.0f tokens): NEXTTOKEN %.2f ns, class-table split %.2f ns; "
@@ -176,6 +200,12 @@ int main(int argc, char** argv) {
         std::printf("the library lock alone %.2f ns per token (%.1fx the split); NEXTTOKEN less the lock %.2f ns "
                     "(%.1fx the split)\n",
                     lock / tokens, lock / split, (tokenizer - lock) / tokens, (tokenizer - lock) / split);
+        if (line_end > 0) {
+            std::printf("NEXTTOKEN at a line's end %.2f ns per token (%.1fx the split); NEXTTOKEN less that %.2f ns "
+                        "(%.1fx the split)\n",
+                        line_end / tokens, line_end / split, (tokenizer - line_end) / tokens,
+                        (tokenizer - line_end) / split);
+        }
         if (atomic > 0) {
             std::printf("one atomic read-modify-write alone %.2f ns per token (%.1fx the split)\n", atomic / tokens,
                         atomic / split);

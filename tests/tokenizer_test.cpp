@@ -169,6 +169,29 @@ TEST_F(TokenizerTest, EveryShortLengthFromALineInTheResultItself) {
     }
 }
 
+// A word's key is built from a 16-byte window of the line that never passes
+// its terminator: keywords of every length, written in lower case, at the
+// end of lines shorter and longer than the window and followed by more.
+TEST_F(TokenizerTest, KeywordsOfEveryLengthWhereverTheLineEnds) {
+    const std::string letters = "abcdefghijklmnop";
+    for (std::size_t length = 2; length <= letters.size(); ++length) {
+        std::string name;
+        for (char c : letters.substr(0, length)) name += base::AnsiUpper(c);
+        ASSERT_GE(ADDKEYWORD(name.c_str(), static_cast<int16_t>(200 + length)), 0);
+    }
+    for (std::size_t length = 2; length <= letters.size(); ++length) {
+        std::string word = letters.substr(0, length);
+        for (std::size_t blanks : {0, 1, 5, 14}) {
+            for (std::string after : {"", " +", " + 1234567890123456"}) {
+                std::string line = std::string(blanks, ' ') + word + after;
+                EXPECT_EQ(Tokens(line)[0], (Token{word, static_cast<int16_t>(200 + length),
+                                                  static_cast<int16_t>(blanks + length)}))
+                    << "'" << line << "'";
+            }
+        }
+    }
+}
+
 TEST_F(TokenizerTest, AlphaMode) {
     SETALPHAMODE(-1);
     EXPECT_EQ(Tokens("G01X10.5"), (std::vector<Token>{{"G", -3, 1},

@@ -3,7 +3,6 @@
 #include "base/short_text.h"
 #include "state/object_state.h"
 #include "tokens/tokenizer.h"
-#include "words/scanner.h"
 
 using namespace rivevare;
 using namespace rivevare::api;
@@ -14,7 +13,7 @@ namespace {
 [[gnu::always_inline]] inline void NextTokenFrom(state::Script& script, ShortText* result, int16_t& pos, const char* line, int16_t* code) {
     ShortText unwanted;
     int16_t token_code;
-    tokens::NextToken(script, pos, words::BoundedLine(line), result != nullptr ? *result : unwanted, token_code);
+    tokens::NextToken(script, pos, line, result != nullptr ? *result : unwanted, token_code);
     if (code != nullptr) *code = token_code;
 }
 

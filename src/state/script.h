@@ -29,6 +29,8 @@ constexpr std::size_t kTableCount = 4;
 class TableVersions {
 public:
     std::uint64_t Of(Table table) const noexcept { return versions_[Index(table)]; }
+    // The count of changes so far: while it stays the same, no table changed.
+    std::uint64_t Count() const noexcept { return count_; }
 
     // Records a change of table and gives the version it had before.
     std::uint64_t Changed(Table table) noexcept {
@@ -74,6 +76,21 @@ struct TokenScanSets {
     ScanSets sets;
 };
 
+// What the tokenizer's common path reads besides the token settings, the
+// token-mode scan sets and the word classes, with the count of table changes
+// (TableVersions::Count) and the state's alpha-mode byte for which those
+// were last found current; built_at 0 for never.  The common path serves
+// only with word classes that hold the whole store and delimiters that are
+// not empty.
+struct TokenPath {
+    std::uint64_t built_at;
+    std::uint8_t alpha_mode;
+    std::uint8_t serves;
+    // Each character's operator token when it is a break character below
+    // 128, kNoToken for every other.
+    std::int16_t break_tokens[256];
+};
+
 // The sets of the last scan with other delimiters (those a host passes to
 // the word utilities), with the delimiters and modes they were built for.
 // Delimiter texts longer than the key are not kept.
@@ -110,6 +127,7 @@ struct DerivedData {
     KeywordIndex keywords;
     VariableIndex variables;
     TokenScanSets token_sets;
+    TokenPath token_path{0, 0, 0, {}};
     ScanSetCache scan_sets{{}, ScanSetCache::kNoShape, {}};
     TokenSettings token_settings;
     KnownNodes known_nodes;

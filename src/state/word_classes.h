@@ -47,19 +47,36 @@ struct WordKey {
     static WordKey OfWord(const char* bytes, std::size_t length) noexcept {
         std::size_t kept = length < 16 ? length : 16;
         std::uint64_t head;
-        std::uint64_t tail = 0;
-        if (kept >= 8) {
-            head = Load<std::uint64_t>(bytes);
-            if (kept > 8) tail = Load<std::uint64_t>(bytes + kept - 8) >> (8 * (16 - kept));
-        } else {
-            head = LoadShort(bytes, kept);
-        }
-        if (((head | tail) & kHighBits) != 0) {
+        std::uint64_t tail;
+        LoadBytes(bytes, kept, head, tail);
+        if (!IsAscii(head, tail)) {
             char upper[16];
             for (std::size_t i = 0; i < kept; ++i) upper[i] = base::AnsiUpper(bytes[i]);
             return Of(std::string_view(upper, kept));
         }
-        return WordKey{UpperAscii(head), UpperAscii(tail), static_cast<std::uint32_t>(kept)};
+        return OfAscii(head, tail, static_cast<std::uint32_t>(kept));
+    }
+
+    // The n bytes (at most 16) at bytes as two words, first in the low byte
+    // of head, zero after them; no byte after them is read.
+    static void LoadBytes(const char* bytes, std::size_t n, std::uint64_t& head, std::uint64_t& tail) noexcept {
+        tail = 0;
+        if (n >= 8) {
+            head = Load<std::uint64_t>(bytes);
+            if (n > 8) tail = Load<std::uint64_t>(bytes + n - 8) >> (8 * (16 - n));
+        } else {
+            head = LoadShort(bytes, n);
+        }
+    }
+
+    // Whether every byte of the two words is below 128.
+    static bool IsAscii(std::uint64_t head, std::uint64_t tail) noexcept { return ((head | tail) & kHighBits) == 0; }
+
+    // The key of a stored name's length characters (at most 16) given as
+    // two words of their bytes, first in the low byte, zero after them, all
+    // below 128 (IsAscii).
+    static WordKey OfAscii(std::uint64_t head, std::uint64_t tail, std::uint32_t length) noexcept {
+        return WordKey{UpperAscii(head), length > 8 ? UpperAscii(tail) : 0, length};
     }
 
 private:

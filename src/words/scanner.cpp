@@ -47,8 +47,10 @@ void BuildSets(state::ScanSets& sets, std::string_view delimiters, bool token_mo
             (sets.skip.Contains(character) ? state::ScanSets::kSkip : 0) |
             (sets.stop.Contains(character) ? state::ScanSets::kStop : 0) |
             (delimiter_set.Contains(character) ? state::ScanSets::kDelimiter : 0) |
-            (breaks.Contains(character) ? state::ScanSets::kBreak : 0));
+            (breaks.Contains(character) ? state::ScanSets::kBreak : 0) |
+            (IsNumeral(character) ? state::ScanSets::kNumeral : 0));
     }
+    sets.classes[0] |= state::ScanSets::kStop;
 }
 
 // Other delimiters: the sets of the last scan, kept with their key.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/ansi.h"
 #include "base/char_set.h"
 #include "base/limits.h"
 #include "state/scan_sets.h"
@@ -19,6 +20,10 @@ namespace rivevare::words {
 inline constexpr base::CharSet kOperatorCharSet = base::CharSet::Of("!\"#$%&'()*+,-/:;<=>@[]^{}");
 // The letters that end a word while alpha mode is on: ASCII letters only.
 inline constexpr base::CharSet kLetterSet = base::CharSet::Range('A', 'Z') | base::CharSet::Range('a', 'z');
+
+// The characters of which numbers are written: the digits 0 to 9 and the
+// point.
+inline bool IsNumeral(char c) noexcept { return base::IsDecimalDigit(c) || c == '.'; }
 
 // The sets for these delimiters and mode under the script's alpha-mode flag,
 // valid until its next scan.  The sets of the script's own delimiters in
