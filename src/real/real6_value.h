@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -15,6 +16,10 @@
 #include "real/real6_word.h"
 
 namespace rivevare::real {
+
+// Each operation must round once, to double: a wider evaluation (the x87)
+// would round twice and miss the nearest Real6.
+static_assert(FLT_EVAL_METHOD == 0, "doubles must be evaluated as doubles (on 32-bit x86: -msse2 -mfpmath=sse)");
 
 namespace value_bits {
 constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
