@@ -18,10 +18,6 @@ constexpr double kSmallExponentMagnitude = 0x1p5;
 
 }  // namespace
 
-double OperateOnWords(RealWord (*operation)(RealWord, RealWord) noexcept, double a, double b) noexcept {
-    return real::ToDouble(operation(real::WordOfValue(a), real::WordOfValue(b)));
-}
-
 // The standard functions' results are rounded once from the double, as the
 // functions on words round them; every one of them here is far below 2^127.
 double ApplyBuiltinToValue(Builtin function, std::string_view name, double argument) noexcept {

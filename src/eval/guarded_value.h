@@ -24,8 +24,13 @@ constexpr double kLowResult = 0x1p-121;
 constexpr double kHighResult = 0x1p121;
 }  // namespace value_range
 
-// The operation on the words of a and b, its result as a value.
-[[gnu::cold]] double OperateOnWords(RealWord (*operation)(RealWord, RealWord) noexcept, double a, double b) noexcept;
+// The operation on the words of a and b, its result as a value.  The
+// operation comes as a lambda, so that it is called directly, never through
+// a pointer.
+template <class Operation>
+[[gnu::cold, gnu::noinline]] double OperateOnWords(Operation operation, double a, double b) noexcept {
+    return real::ToDouble(operation(real::WordOfValue(a), real::WordOfValue(b)));
+}
 
 // Both operands of a sum or difference small.
 inline bool SmallSumOperands(double a, double b) noexcept {
@@ -40,26 +45,26 @@ inline bool FarInside(double rounded_once) noexcept {
 
 inline double GuardedAdd(double a, double b) noexcept {
     if (SmallSumOperands(a, b)) return real::SumOfValues(a, b);
-    return OperateOnWords(GuardedAdd, a, b);
+    return OperateOnWords([](RealWord x, RealWord y) noexcept { return GuardedAdd(x, y); }, a, b);
 }
 
 inline double GuardedSubtract(double a, double b) noexcept {
     if (SmallSumOperands(a, b)) return real::SumOfValues(a, -b);
-    return OperateOnWords(GuardedSubtract, a, b);
+    return OperateOnWords([](RealWord x, RealWord y) noexcept { return GuardedSubtract(x, y); }, a, b);
 }
 
 // A zero operand is left to the words, which give zero.
 inline double GuardedMultiply(double a, double b) noexcept {
     double product = a * b;
     if (FarInside(product)) return real::RoundedProduct(a, b, product);
-    return OperateOnWords(GuardedMultiply, a, b);
+    return OperateOnWords([](RealWord x, RealWord y) noexcept { return GuardedMultiply(x, y); }, a, b);
 }
 
 // A zero operand, and a zero divisor's error, are left to the words.
 inline double GuardedDivide(double a, double b) noexcept {
     double quotient = a / b;
     if (FarInside(quotient)) return real::RoundedQuotient(a, b, quotient);
-    return OperateOnWords(GuardedDivide, a, b);
+    return OperateOnWords([](RealWord x, RealWord y) noexcept { return GuardedDivide(x, y); }, a, b);
 }
 
 // A built-in function on its one argument, as ApplyBuiltinTo with a count
