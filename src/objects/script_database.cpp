@@ -4,6 +4,7 @@
 
 #include "base/global_memory.h"
 #include "base/task.h"
+#include "objects/lifecycle.h"
 #include "state/object_state.h"
 #include "vars/symbol_store.h"
 
@@ -77,6 +78,11 @@ bool SelectObjectOfTask(std::uint16_t task) noexcept {
     if (index == -1) return false;
     if (index != db.current) MakeCurrent(index);
     return true;
+}
+
+bool detail::StartAndSelectObjectOfTask(std::uint16_t task) noexcept {
+    EnsureStarted();
+    return SelectObjectOfTask(task);
 }
 
 std::int16_t CreateObject() noexcept {

@@ -41,11 +41,16 @@ void ResetDetachedState() noexcept;
 int FindSlotOfTask(std::uint16_t task) noexcept;
 int FindFreeSlot() noexcept;
 bool SelectObjectOfTask(std::uint16_t task) noexcept;
-// Loads the calling task's object; in line, one comparison when it is
-// loaded.
+namespace detail {
+// Start-up where it is pending, then the selection of the task's object.
+bool StartAndSelectObjectOfTask(std::uint16_t task) noexcept;
+}  // namespace detail
+// Loads the calling task's object, after start-up where that is pending.  In
+// line, one comparison when the object is loaded: no object is loaded while
+// start-up is pending, so the comparison covers start-up too.
 inline bool SelectCallerObject() noexcept {
     std::uint16_t caller = base::CurrentTask();
-    return caller == detail::loaded_task || SelectObjectOfTask(caller);
+    return caller == detail::loaded_task || detail::StartAndSelectObjectOfTask(caller);
 }
 
 std::int16_t CreateObject() noexcept;
