@@ -335,14 +335,21 @@ TEST(ArgumentCellTest, ABudgetThatHoldsTwoCellsStopsTheThird) {
 
 // ---- Nesting at the limit, on a 64 KiB stack --------------------------------
 
-// GCC's AddressSanitizer (only it defines this macro) gives every frame
-// redzones that make the parser's stack several times larger (about 300 KiB
-// at the deepest nesting); there the test gives the thread room for them.
-// Clang's fits in 64 KiB as the plain builds do.
-#ifdef __SANITIZE_ADDRESS__
+// Sanitizers give every frame redzones or shadow work, and an unoptimised
+// build spills every local, which make the parser's stack several times
+// larger (about 300 KiB at the deepest nesting); there the test gives the
+// thread room for them.  Optimised plain builds must fit in 64 KiB.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__OPTIMIZE__)
+#define RIVEVARE_TEST_LARGE_FRAMES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define RIVEVARE_TEST_LARGE_FRAMES 1
+#endif
+#endif
+#ifdef RIVEVARE_TEST_LARGE_FRAMES
 constexpr std::size_t kNestingStack = 1024 * 1024;
 #else
-constexpr std::size_t kNestingStack = 1024 * 1024;
+constexpr std::size_t kNestingStack = 64 * 1024;
 #endif
 
 std::string Repeat(const std::string& part, int times) {

@@ -99,11 +99,13 @@ const char* NumberEnd(const char* start, const char* end) {
     return next;
 }
 
-// The arguments of a call as compiling knows them: how many there are, and
-// the rightmost one.
+// The arguments of a call as compiling knows them: how many there are, the
+// rightmost one, and how many of their cells a run that takes each step at
+// once holds.
 struct Arguments {
     std::size_t count;
     Operand rightmost;
+    std::size_t held;
 };
 
 // One compilation of a text: the text, the place of its next character, the
@@ -288,24 +290,32 @@ private:
 
     const char* NameStart(const NameRef& name) const { return text_ + name.start; }
 
-    // Out of line, not to widen the frame of ParseIdentifier, which recurs.
+    // Out of line, not to widen the frame of ParseCall, which recurs.
     [[gnu::noinline]] void RaiseExpectedComma(const NameRef& name) const {
         char detail[base::kMaxExpressionLength];
         RaiseAt(next_, UpperName(std::string_view(NameStart(name), name.length), detail), kErrorExpectedComma);
     }
 
     // arguments = "(" expression { "," expression } ")", from the "(", each
-    // argument given a cell.  In line, in ParseIdentifier's frame.  The list
+    // argument given a cell.  In line, in ParseCall's frame.  The list
     // goes on after "(" and "," while any character follows, so blanks
     // alone there are a missing expression (13), not a missing ")" (7).
-    [[gnu::always_inline]] inline void ReadArguments(const NameRef& name, Arguments& arguments) {
+    // The one argument of a built-in, run at once, has its cell only
+    // accounted by the heap: it would be released as soon as the function,
+    // which takes no other block, had its value.
+    [[gnu::always_inline]] inline void ReadArguments(const NameRef& name, bool builtin, Arguments& arguments) {
         bool closed = false;
         bool more = AdvanceAndTellIfMore();
         while (!closed && more) {
             Operand value = ParseExpression();
             if (EvalErrorPending()) return;
             if (runner_ != nullptr) {
-                if (!TakeCellAtOnce(value.word, PositionOf(NameStart(name)))) return;
+                if (builtin && arguments.count == 0 && At(')')) {
+                    if (!CellPassesThrough()) return PlaceAt(NameStart(name));
+                } else {
+                    if (!TakeCellAtOnce(value.word, PositionOf(NameStart(name)))) return;
+                    ++arguments.held;
+                }
             } else {
                 Step cell = StepAt(StepKind::kCell, NameStart(name));
                 if (value.constant) {
@@ -347,7 +357,7 @@ private:
         }
         if (arguments.count == 0) return Constant(value);
         if (runner_ != nullptr) {
-            ReleaseCellsAtOnce(static_cast<std::uint16_t>(arguments.count));
+            ReleaseCellsAtOnce(static_cast<std::uint16_t>(arguments.held));
         } else {
             Step release = StepAt(StepKind::kRelease, start);
             release.count = static_cast<std::uint16_t>(arguments.count);
@@ -359,11 +369,12 @@ private:
     // A name that is not a built-in function: a variable, read when the
     // program runs, with the cells of its arguments.  A run that takes each
     // step at once has read it then, and everything that follows from it is
-    // computed as it is met.
-    Operand ReadVariable(const NameRef& name, const Arguments& arguments) {
+    // computed as it is met.  Out of line, for its step, whose address is
+    // taken, to stay out of the frames of the levels.
+    [[gnu::noinline]] Operand ReadVariable(NameRef name, std::size_t count) {
         Step read = StepAt(StepKind::kVariable, NameStart(name));
         read.name = static_cast<std::uint8_t>(program_.name_count);
-        read.count = static_cast<std::uint16_t>(arguments.count);
+        read.count = static_cast<std::uint16_t>(count);
         program_.names[program_.name_count++] = name;
         if (runner_ == nullptr) {
             Emit(read);
@@ -375,23 +386,31 @@ private:
 
     // identifier = start { character } [ "(" arguments ]
     // A built-in name is called, with no arguments when no list follows; any
-    // other name is read as a variable.
-    [[gnu::noinline]] Operand ParseIdentifier() {
+    // other name is read as a variable.  A name without a list is taken in
+    // line; one with a list in ParseCall's frame.
+    [[gnu::always_inline]] inline Operand ParseIdentifier() {
         NameRef name = CollectName();
-        Arguments arguments{0, kOnStack};
-        if (At('(')) ReadArguments(name, arguments);
-        if (EvalErrorPending()) return Constant(real::kZeroWord);
         // A built-in name is the upper-cased name itself.
-        if (const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(name.key)) {
-            return CallBuiltin(*builtin, name, arguments);
-        }
-        return ReadVariable(name, arguments);
+        const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(name.key);
+        if (At('(')) return ParseCall(name, builtin);
+        if (builtin != nullptr) return CallBuiltin(*builtin, name, Arguments{0, kOnStack, 0});
+        return ReadVariable(name, 0);
+    }
+
+    // The name's call, or its variable's read, with the arguments that
+    // follow it, from the "(".
+    [[gnu::noinline]] Operand ParseCall(NameRef name, const tokens::BuiltinEntry* builtin) {
+        Arguments arguments{0, kOnStack, 0};
+        ReadArguments(name, builtin != nullptr, arguments);
+        if (EvalErrorPending()) return Constant(real::kZeroWord);
+        if (builtin != nullptr) return CallBuiltin(*builtin, name, arguments);
+        return ReadVariable(name, arguments.count);
     }
 
     // ---- The levels --------------------------------------------------------
     // The term and factor levels are in line in the expression level, so
     // that a level of nesting, past a "(" or into an argument list, costs
-    // one frame of ParseExpression (and one of ParseIdentifier for an
+    // one frame of ParseExpression (and one of ParseCall for an
     // argument list).
 
     // factor = "(" expression ")" | number | identifier
@@ -482,9 +501,10 @@ void CompileText(std::string_view text, Program& program) noexcept {
 
 bool EvaluateWhileCompiling(state::Script& script, std::string_view text, Program& program, NameBinding* bindings,
                             RealWord& value) noexcept {
+    // No run is started: each name's binding is made unbound where the name
+    // is met, and the run keeps no stack.
     Bindings fresh{nullptr, 0, 0, bindings};
     Runner runner{script, ProgramView{text, program.steps, 0, program.names, 0, nullptr}, fresh};
-    StartRun(runner);
     Parser parser(text, program, &runner);
     Operand result = parser.Descend();
     if (EvalErrorPending()) {

@@ -22,9 +22,9 @@ namespace rivevare::eval {
 // consumes, so the 255 characters bound the nesting and no depth counter is
 // kept: every text compiles or fails with its error.  A level of nesting
 // takes one frame of a few words past a parenthesis and two into an
-// argument list, and no local on that path has its address taken, which
-// keeps the frames of AddressSanitizer small too: the deepest text fits a
-// 64 KiB thread stack with room to spare.
+// argument list, and no local on that path has its address taken: in an
+// optimised build the deepest text takes about 45 KiB, within a 64 KiB
+// thread stack.
 void CompileText(std::string_view text, Program& program) noexcept;
 
 // Evaluates text (1 to 255 characters) on script by the same descent, each

@@ -201,11 +201,12 @@ bool RunEntry(state::Script& script, Entry* entry, real::RealWord& value) {
     return RunProgram(script, view, entry->bindings, value);
 }
 
-}  // namespace
-
-// A text is compiled and kept the second time its slot sees its tag (since
-// the tag was last overwritten); the first time only its tag is recorded.
-bool EvaluateCached(state::Script& script, std::string_view text, real::RealWord& value) noexcept {
+// Evaluates a text of 1 to 255 characters: the program kept for the text,
+// or one compiled for it.  A text is compiled and kept the second time its
+// slot sees its tag (since the tag was last overwritten); the first time
+// only its tag is recorded.  In line in EvaluateText, whose path it is.
+[[gnu::always_inline]] inline bool EvaluateCached(state::Script& script, std::string_view text,
+                                                  real::RealWord& value) {
     if (cache.off) return EvaluateWhileCompiling(script, text, compiled, scratch_bindings, value);
     std::uint64_t hash = HashText(text);
     IndexSlot& slot = SlotOf(hash);
@@ -218,6 +219,8 @@ bool EvaluateCached(state::Script& script, std::string_view text, real::RealWord
     CompileText(text, compiled);
     return RunEntry(script, Keep(hash, text, compiled), value);
 }
+
+}  // namespace
 
 // An equals sign anywhere refuses the text with error 19, whatever else is
 // wrong with it.  No element of an expression can hold one, so a text that

@@ -27,10 +27,6 @@ constexpr std::size_t kProgramStoreBytes = 128 * 1024;
 // error pending and placed.
 bool EvaluateText(state::Script& script, std::string_view text, real::RealWord& value) noexcept;
 
-// The same for a text of 1 to 255 characters, without the equals sign's
-// rule: the program kept for the text, or one compiled for it.
-bool EvaluateCached(state::Script& script, std::string_view text, real::RealWord& value) noexcept;
-
 // Turns the cache off (every text evaluated afresh, nothing looked up or
 // kept) or back on, with what it kept before; on at start.  The engine to
 // compare the cache with.
