@@ -4,13 +4,16 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "base/heap.h"
 #include "base/short_text.h"
 #include "eval/eval_error.h"
 #include "eval/guarded.h"
+#include "eval/guarded_value.h"
 #include "real/number_text.h"
+#include "real/real6_value.h"
 #include "support/real6_words.h"
 
 namespace rivevare::eval {
@@ -239,6 +242,93 @@ TEST(GuardedTest, ACellThatCannotBeHadRaisesOutOfMemory) {
     EXPECT_EQ(top, nullptr);
     EXPECT_EQ(base::HeapLiveBlocks(), 0u);
     base::HeapResetKnobs();
+}
+
+// ---- The operations on values -----------------------------------------------
+
+// Words for the operations on values to meet their edges: zeros, the ends of
+// the exponent range, exponents near another operand's (so that sums
+// cancel and results lie near halfway points), fractions with few bits
+// (short constants, whose sums and products are often exact halfway
+// points) and with all bits.
+struct OperandSource {
+    std::mt19937_64 random{20261224};
+    std::uint64_t Bits(int count) { return random() & ((std::uint64_t{1} << count) - 1); }
+    RealWord Word(int near_exponent) {
+        int exponent = 1 + static_cast<int>(random() % 255);
+        switch (random() % 6) {
+            case 0: return real::kZeroWord;
+            case 1: exponent = 1 + static_cast<int>(random() % 12); break;
+            case 2: exponent = 244 + static_cast<int>(random() % 12); break;
+            case 3: exponent = std::clamp(near_exponent + static_cast<int>(random() % 90) - 45, 1, 255); break;
+            default: break;
+        }
+        std::uint64_t fraction = Bits(39);
+        switch (random() % 4) {
+            case 0: fraction &= ~Bits(static_cast<int>(random() % 40)); break;
+            case 1: fraction = Bits(39) | ((std::uint64_t{1} << 39) - 4); break;
+            default: break;
+        }
+        return RealWord{static_cast<std::uint64_t>(exponent) | fraction << real::kFractionShift |
+                        (random() & 1 ? real::kSignMask : 0)};
+    }
+};
+
+struct ValueOutcome {
+    std::uint64_t bits;
+    std::int16_t code;
+    std::string message;
+};
+
+ValueOutcome OutcomeOf(RealWord result) {
+    if (!EvalErrorPending()) return {result.bits, 0, {}};
+    ShortText message;
+    std::int16_t code = 0;
+    TakeEvalError(message, code);
+    return {0, code, std::string(base::View(message))};
+}
+
+bool operator==(const ValueOutcome& a, const ValueOutcome& b) {
+    return a.bits == b.bits && a.code == b.code && a.message == b.message;
+}
+
+TEST(GuardedTest, TheOperationsOnValuesGiveWhatTheOperationsOnWordsGive) {
+    using ValueOperation = double (*)(double, double) noexcept;
+    const struct {
+        const char* name;
+        Operation on_words;
+        ValueOperation on_values;
+    } operations[] = {
+        {"add", GuardedAdd, GuardedAdd},
+        {"sub", GuardedSubtract, GuardedSubtract},
+        {"mul", GuardedMultiply, GuardedMultiply},
+        {"div", GuardedDivide, GuardedDivide},
+    };
+    const char* builtins[] = {"ABS", "ARCTAN", "COS", "EXP", "LN", "PI", "SIN", "SQR", "SQRT"};
+    OperandSource source;
+    int differences = 0;
+    for (int i = 0; i < 300000 && differences < 10; ++i) {
+        RealWord a = source.Word(129);
+        RealWord b = source.Word(real::ExponentByte(a));
+        for (const auto& op : operations) {
+            ValueOutcome expected = OutcomeOf(op.on_words(a, b));
+            ValueOutcome got =
+                OutcomeOf(real::WordOfValue(op.on_values(real::ToDouble(a), real::ToDouble(b))));
+            if (!(got == expected)) {
+                ++differences;
+                ADD_FAILURE() << op.name << " " << std::hex << a.bits << " " << b.bits << ": " << got.bits << " "
+                              << got.code << ", words give " << expected.bits << " " << expected.code;
+            }
+        }
+        const char* name = builtins[i % std::size(builtins)];
+        tokens::Builtin function = Builtin(name).function;
+        ValueOutcome expected = OutcomeOf(ApplyBuiltinTo(function, name, 1, a));
+        ValueOutcome got = OutcomeOf(real::WordOfValue(ApplyBuiltinToValue(function, name, real::ToDouble(a))));
+        if (!(got == expected)) {
+            ++differences;
+            ADD_FAILURE() << name << " " << std::hex << a.bits << ": " << got.bits << ", words give " << expected.bits;
+        }
+    }
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ bool HeapTake(std::size_t size) noexcept {
 
 void HeapGiveBack(std::size_t size) noexcept { CountReleased(size); }
 
+// The block's bytes and count, added and taken away at once, stay as they are.
+bool HeapTakeAndGiveBack(std::size_t size) noexcept { return Granted(size); }
+
 std::size_t HeapLargestFree() noexcept {
     if (heap.budget == 0) return kUnlimited;
     return heap.bytes_in_use >= heap.budget ? 0 : heap.budget - heap.bytes_in_use;

@@ -18,6 +18,9 @@ void HeapFree(void* block, std::size_t size) noexcept;
 // would have failed.  HeapGiveBack undoes it.
 bool HeapTake(std::size_t size) noexcept;
 void HeapGiveBack(std::size_t size) noexcept;
+// HeapTake with HeapGiveBack straight after when it grants, in one call:
+// whether the block could be had.
+bool HeapTakeAndGiveBack(std::size_t size) noexcept;
 // The largest block the heap can still supply.
 std::size_t HeapLargestFree() noexcept;
 // The number of blocks given and not yet released, and their bytes.

@@ -172,8 +172,7 @@ void ReleaseArguments(ArgumentCell*& stack) noexcept {
 
 // The store can give a cell while any is free, released or never used.
 bool CellPassesThrough() noexcept {
-    bool granted = base::HeapTake(sizeof(ArgumentCell));
-    if (granted) base::HeapGiveBack(sizeof(ArgumentCell));
+    bool granted = base::HeapTakeAndGiveBack(sizeof(ArgumentCell));
     if (granted && (cell_store.released != nullptr || cell_store.used < kMaxArgumentCells)) return true;
     RaiseEvalError({}, kErrorOutOfMemory);
     return false;

@@ -31,7 +31,7 @@ enum class StepKind : std::uint8_t {
                 // one argument, whose cell passes through
     kRelease,   // count cells of a call computed when compiling are released
     kVariable,  // the variable of names[name] with count cells of arguments
-    kConstant,  // the constant onto the stack: the value of the whole text
+    kConstant,  // the constant, the value of the whole text: the last step
 };
 
 // One of the four operations.

@@ -4,6 +4,7 @@
 #include "base/short_text.h"
 #include "eval/eval_error.h"
 #include "eval/guarded.h"
+#include "eval/guarded_value.h"
 #include "eval/name_characters.h"
 #include "eval/program.h"
 #include "state/object_state.h"
@@ -16,10 +17,11 @@ namespace {
 
 using real::RealWord;
 
-// What a run holds while it runs: the values its steps leave, and the cells
-// of the calls whose arguments are being read, the last one's on top.
+// What a run holds while it runs: the values its steps leave, as doubles
+// (real/real6_value.h), and the cells of the calls whose arguments are being
+// read, the last one's on top.
 struct RunState {
-    RealWord stack[kMaxSteps];  // under the value on top
+    double stack[kMaxSteps];  // under the value on top
     ArgumentCell* cells;
 };
 constinit RunState run{};
@@ -167,25 +169,25 @@ RealWord ReadVariable(state::Script& script, const ProgramView& program, Binding
 // A variable step's value when its name is a node of the store holding a
 // number and it has no argument cells, which no error can follow; else
 // false, for ReadVariable to give the value or the error.
-bool ReadStoredNumber(const Bindings& bindings, const Step& step, RealWord& value) {
+bool ReadStoredNumber(const Bindings& bindings, const Step& step, double& value) {
     const NameBinding& binding = bindings.names[step.name];
     if (binding.meaning != Meaning::kStoreNode || step.count != 0) return false;
     std::uint8_t type = binding.node->ValueType;
     if (type == state::kStoreReal) {
-        value = Loaded(binding.node->Value);
+        value = real::ToDouble(Loaded(binding.node->Value));
         return true;
     }
     if (type != state::kStoreInteger) return false;
-    value = real::WordFromInt32(state::IntegerOfBlock(binding.node->Value));
+    value = state::IntegerOfBlock(binding.node->Value);
     return true;
 }
 
 // A call on its one argument: the argument's cell is taken and released
 // at once, so only what the heap sees of it is done.
-RealWord Call(const Step& step, RealWord argument) {
-    if (!CellPassesThrough()) return real::kZeroWord;
+double Call(const Step& step, double argument) {
+    if (!CellPassesThrough()) return 0.0;
     const tokens::BuiltinEntry& builtin = tokens::kBuiltins[step.builtin];
-    return ApplyBuiltinTo(builtin.function, builtin.name, 1, argument);
+    return ApplyBuiltinToValue(builtin.function, builtin.name, argument);
 }
 
 // A step's kind and the place of its operands in one number, for one
@@ -237,36 +239,37 @@ RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept {
 void AbandonRun() noexcept { ReleaseArguments(run.cells); }
 
 // The value on top of the stack is kept in a register (top), the values
-// below it in the run's stack: each case leaves them as its step does, and
-// goes on to the next step at once where the step can raise no error.  The
-// first value pushed pushes top's starting zero, so that the last value
-// popped gets it back.
+// below it in the run's stack, all as doubles: each case leaves them as its
+// step does, and goes on to the next step at once where the step can raise
+// no error.  The first value pushed pushes top's starting zero, so that the
+// last value popped gets it back.
 bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bindings, RealWord& value) noexcept {
     Runner runner{script, program, bindings};
     StartRun(runner);
     using enum StepKind;
     using enum Operands;
-    RealWord top = real::kZeroWord;
-    RealWord* below = run.stack;  // above the value under top
-    RealWord read;
+    using real::ToDouble;
+    double top = 0.0;
+    double* below = run.stack;  // above the value under top
+    double read;
     const Step* end = program.steps + program.step_count;
     for (const Step* step = program.steps; step != end; ++step) {
         switch (Dispatch(step->kind, step->form)) {
             case Dispatch(kAdd, kStack): top = GuardedAdd(*--below, top); break;
-            case Dispatch(kAdd, kLeftConstant): top = GuardedAdd(step->constant, top); break;
-            case Dispatch(kAdd, kRightConstant): top = GuardedAdd(top, step->constant); break;
+            case Dispatch(kAdd, kLeftConstant): top = GuardedAdd(ToDouble(step->constant), top); break;
+            case Dispatch(kAdd, kRightConstant): top = GuardedAdd(top, ToDouble(step->constant)); break;
             case Dispatch(kSubtract, kStack): top = GuardedSubtract(*--below, top); break;
-            case Dispatch(kSubtract, kLeftConstant): top = GuardedSubtract(step->constant, top); break;
-            case Dispatch(kSubtract, kRightConstant): top = GuardedSubtract(top, step->constant); break;
+            case Dispatch(kSubtract, kLeftConstant): top = GuardedSubtract(ToDouble(step->constant), top); break;
+            case Dispatch(kSubtract, kRightConstant): top = GuardedSubtract(top, ToDouble(step->constant)); break;
             case Dispatch(kMultiply, kStack): top = GuardedMultiply(*--below, top); break;
-            case Dispatch(kMultiply, kLeftConstant): top = GuardedMultiply(step->constant, top); break;
-            case Dispatch(kMultiply, kRightConstant): top = GuardedMultiply(top, step->constant); break;
+            case Dispatch(kMultiply, kLeftConstant): top = GuardedMultiply(ToDouble(step->constant), top); break;
+            case Dispatch(kMultiply, kRightConstant): top = GuardedMultiply(top, ToDouble(step->constant)); break;
             case Dispatch(kDivide, kStack): top = GuardedDivide(*--below, top); break;
-            case Dispatch(kDivide, kLeftConstant): top = GuardedDivide(step->constant, top); break;
-            case Dispatch(kDivide, kRightConstant): top = GuardedDivide(top, step->constant); break;
-            case Dispatch(kNegate, kStack): top = Negate(top); continue;
+            case Dispatch(kDivide, kLeftConstant): top = GuardedDivide(ToDouble(step->constant), top); break;
+            case Dispatch(kDivide, kRightConstant): top = GuardedDivide(top, ToDouble(step->constant)); break;
+            case Dispatch(kNegate, kStack): top = 0.0 - top; continue;  // a zero stays +0
             case Dispatch(kCell, kStack):
-                if (!TakeCellAtOnce(top, step->position)) break;
+                if (!TakeCellAtOnce(real::WordOfValue(top), step->position)) break;
                 top = *--below;
                 continue;
             case Dispatch(kCell, kRightConstant):
@@ -280,12 +283,13 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
                     top = read;
                     continue;
                 }
-                top = ReadVariable(script, program, bindings, *step);
+                top = ToDouble(ReadVariable(script, program, bindings, *step));
                 break;
             case Dispatch(kConstant, kStack):
-                *below++ = top;
-                top = step->constant;
-                continue;
+                // The value of the whole text, known when compiling: the
+                // program's last step, after its cells.
+                value = step->constant;
+                return true;
             default: break;
         }
         if (EvalErrorPending()) {
@@ -300,7 +304,7 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
         PlaceEvalError(program.final_error->position, RV_INPUT_EXPRESSION);
         return false;
     }
-    value = top;
+    value = real::WordOfValue(top);
     return true;
 }
 

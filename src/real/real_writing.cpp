@@ -146,6 +146,21 @@ struct PrintedDigits {
     int decimals;  // the digits of the fraction, leading zeros included
 };
 
+// value / 10^exponent for an exponent of 0 to 7, each divisor a constant,
+// which spares the division instruction.
+std::uint64_t DividedByPowerOfTen(std::uint64_t value, int exponent) noexcept {
+    switch (exponent) {
+        case 0: return value;
+        case 1: return value / kPowersOfTen64[1];
+        case 2: return value / kPowersOfTen64[2];
+        case 3: return value / kPowersOfTen64[3];
+        case 4: return value / kPowersOfTen64[4];
+        case 5: return value / kPowersOfTen64[5];
+        case 6: return value / kPowersOfTen64[6];
+        default: return value / kPowersOfTen64[7];
+    }
+}
+
 PrintedDigits PrintedDigitsOf(RealWord word, std::uint64_t key, int places) noexcept {
     int decimals = kDisplayDecimals;
     if (key >= kPowerOfTenKeys.front()) {
@@ -159,10 +174,10 @@ PrintedDigits PrintedDigitsOf(RealWord word, std::uint64_t key, int places) noex
         uint128 scaled = static_cast<uint128>(Significand(word)) * kPowersOfTen64[decimals];
         printed = static_cast<std::uint64_t>((scaled + (uint128{1} << (places - 1))) >> places);
     }
-    // Below 1000, the usual case, the unit is a constant, which spares a division.
+    // Below 1000, the usual case, the unit is the one constant.
     constexpr std::uint64_t kFullUnit = kPowersOfTen64[kDisplayDecimals];
     std::uint64_t unit = kPowersOfTen64[decimals];
-    std::uint64_t integer = decimals == kDisplayDecimals ? printed / kFullUnit : printed / unit;
+    std::uint64_t integer = decimals == kDisplayDecimals ? printed / kFullUnit : DividedByPowerOfTen(printed, decimals);
     return PrintedDigits{integer, printed - integer * unit, decimals};
 }
 
