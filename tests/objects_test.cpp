@@ -191,6 +191,18 @@ TEST(ObjectsTest, TaskWithoutObjectWorksOnTheLoadedOne) {
     });
 }
 
+TEST(ObjectsTest, TaskThatCreatesItsObjectLateWorksOnItsOwn) {
+    TaskThread owner, latecomer;
+    owner.Run(CREATESCROBJECT);
+    latecomer.Run([] {
+        EXPECT_EQ(KEYWORDCOUNT(), 0);
+        EXPECT_EQ(CREATESCROBJECT(), 1);
+        ADDKEYWORD("MINE", 100);
+    });
+    EXPECT_EQ(owner.Run(KEYWORDCOUNT), 0);
+    EXPECT_EQ(latecomer.Run(KEYWORDCOUNT), 1);
+}
+
 TEST(ObjectsTest, DestructionFreesTheSlotAndDetaches) {
     std::vector<std::unique_ptr<TaskThread>> tasks;
     for (int i = 0; i < 17; ++i) {

@@ -9,10 +9,9 @@
 
 namespace rivevare::api {
 
-class ExportCall {
+// The lock, held from the call's first step to its return, and the script.
+class LockedCall {
 public:
-    ExportCall() noexcept { objects::EnsureStarted(); }
-
     // The script the call works on: the loaded object's, or the detached
     // one (after any selection the call made).
     state::Script& script() const noexcept { return objects::LoadedScript(); }
@@ -22,9 +21,16 @@ private:
     base::LibraryLock lock_;
 };
 
+// An exported call that works on the loaded object, whichever it is.
+class ExportCall : public LockedCall {
+public:
+    ExportCall() noexcept { objects::EnsureStarted(); }
+};
+
 // An exported call that works on the calling task's object: it selects it
-// first and goes on whatever the result.
-class SelectingCall : public ExportCall {
+// first and goes on whatever the result.  The selection starts the library
+// up where it has not started.
+class SelectingCall : public LockedCall {
 public:
     SelectingCall() noexcept { objects::SelectCallerObject(); }
 };

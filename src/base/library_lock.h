@@ -40,14 +40,17 @@ public:
     Mutex(const Mutex&) = delete;
     Mutex& operator=(const Mutex&) = delete;
 
-    void lock() noexcept {
-        if (sole_caller_.load(std::memory_order_relaxed) == ThisThread() && TakeAlone()) return;
+    // Takes the lock; true where it was taken as the sole caller, which the
+    // Release that gives it back is told.
+    bool Take() noexcept {
+        if (sole_caller_.load(std::memory_order_relaxed) == ThisThread() && TakeAlone()) return true;
         std::uint32_t expected = kFree;
         if (!word_.compare_exchange_strong(expected, kLocked, std::memory_order_acquire,
                                            std::memory_order_relaxed)) {
             LockContended();
         }
         if (sole_caller_.load(std::memory_order_relaxed) != Shared()) NoteCaller();
+        return false;
     }
 
     // Without sleepers the lock is freed by a plain store, so that a lock and
@@ -58,15 +61,23 @@ public:
     // as do the other sleepers whose mark the store erased.  The race costs a
     // waiter at most one sleep, and only while the lock is contended, where an
     // unlock wakes at most one sleeper each 50 microseconds anyway.
-    void unlock() noexcept {
-        if (held_alone_) {
-            held_alone_ = false;
+    void Release(bool taken_alone) noexcept {
+        if (taken_alone) {
             alone_busy_.store(false, std::memory_order_release);
         } else if (word_.load(std::memory_order_relaxed) == kLocked) {
             word_.store(kFree, std::memory_order_release);
         } else if (word_.exchange(kFree, std::memory_order_release) == kLockedWithSleepers) {
             WakeOne();
         }
+    }
+
+    // Take and Release for a holder that cannot keep what Take said: the
+    // thread keeps it.
+    void lock() noexcept { held_alone_ = Take(); }
+    void unlock() noexcept {
+        bool taken_alone = held_alone_;
+        held_alone_ = false;
+        Release(taken_alone);
     }
 
     // In the child of a fork, in place of the unlock: its one thread held the
@@ -86,10 +97,10 @@ private:
     void WakeOne() noexcept;
     void NoteCaller() noexcept;
 
-    // The calling thread, as the address of its own flag: unique among the
-    // threads alive at one time.
-    static const void* ThisThread() noexcept { return &held_alone_; }
-    // A value of sole_caller_ that no thread's address takes.
+    // The calling thread, as its thread pointer: unique among the threads
+    // alive at one time, and read with one instruction.
+    static const void* ThisThread() noexcept { return __builtin_thread_pointer(); }
+    // A value of sole_caller_ that no thread pointer takes.
     static const void* Shared() noexcept { return &shared_; }
 
     // The sole caller's way in: it marks itself busy, then looks whether it
@@ -100,10 +111,7 @@ private:
     bool TakeAlone() noexcept {
         alone_busy_.store(true, std::memory_order_relaxed);
         std::atomic_signal_fence(std::memory_order_seq_cst);
-        if (sole_caller_.load(std::memory_order_relaxed) == ThisThread()) {
-            held_alone_ = true;
-            return true;
-        }
+        if (sole_caller_.load(std::memory_order_relaxed) == ThisThread()) return true;
         alone_busy_.store(false, std::memory_order_release);
         return false;
     }
@@ -119,7 +127,8 @@ private:
     // The last thread that took the lock word while there was no sole
     // caller; read and written under the word.
     const void* candidate_ = nullptr;
-    // Whether the calling thread holds the lock as the sole caller.
+    // Whether the calling thread holds the lock as the sole caller, taken
+    // by lock().
     static thread_local constinit bool held_alone_ __attribute__((tls_model("initial-exec")));
     static const char shared_;
     // When an unlock last woke a sleeper, in nanoseconds of the steady clock.
@@ -136,10 +145,13 @@ inline Mutex& LibraryMutex() noexcept { return detail::library_mutex; }
 // return, so that calls from several threads never overlap.
 class LibraryLock {
 public:
-    LibraryLock() noexcept { LibraryMutex().lock(); }
-    ~LibraryLock() { LibraryMutex().unlock(); }
+    LibraryLock() noexcept : taken_alone_(LibraryMutex().Take()) {}
+    ~LibraryLock() { LibraryMutex().Release(taken_alone_); }
     LibraryLock(const LibraryLock&) = delete;
     LibraryLock& operator=(const LibraryLock&) = delete;
+
+private:
+    bool taken_alone_;
 };
 
 }  // namespace rivevare::base

@@ -4,6 +4,7 @@
 
 #include "base/global_memory.h"
 #include "base/task.h"
+#include "objects/lifecycle.h"
 #include "state/object_state.h"
 #include "vars/symbol_store.h"
 
@@ -44,6 +45,7 @@ void MakeCurrent(int index) {
 
 constinit state::Script* detail::loaded_script = &detached;
 constinit std::uint32_t detail::loaded_task = detail::kNoTask;
+constinit std::uint32_t detail::objectless_task = detail::kNoTask;
 
 std::int16_t CurrentSlot() noexcept { return db.current; }
 
@@ -79,6 +81,13 @@ bool SelectObjectOfTask(std::uint16_t task) noexcept {
     return true;
 }
 
+bool detail::StartAndSelectObjectOfTask(std::uint16_t task) noexcept {
+    EnsureStarted();
+    if (SelectObjectOfTask(task)) return true;
+    detail::objectless_task = task;
+    return false;
+}
+
 std::int16_t CreateObject() noexcept {
     std::uint16_t caller = base::CurrentTask();
     int index = FindSlotOfTask(caller);
@@ -90,6 +99,7 @@ std::int16_t CreateObject() noexcept {
         base::GlobalHandle memory =
             base::GlobalAlloc(base::kGmemShareableZeroed, base::kStateSize);
         if (memory == 0) return -1;
+        if (detail::objectless_task == caller) detail::objectless_task = detail::kNoTask;
         auto* state = static_cast<state::ScrObjectState*>(base::GlobalLock(memory));
         db.slots[index] = ScrObjectSlot{caller, memory, base::GlobalReference(memory),
                                         static_cast<std::uint16_t>(base::kStateSize), 0, 1};
@@ -134,6 +144,7 @@ void DestroyObject(std::int16_t index) noexcept {
 void DestroyAllObjects() noexcept {
     for (int i = 0; i < base::kSlotCount; ++i) DestroyObject(static_cast<std::int16_t>(i));
     ClearDetachedStore();  // what tasks without an object left in the detached state
+    detail::objectless_task = detail::kNoTask;
 }
 
 }  // namespace rivevare::objects

@@ -32,6 +32,10 @@ extern state::Script* loaded_script;
 // The task whose object is loaded, or kNoTask (no handle has that value).
 constexpr std::uint32_t kNoTask = 0x10000;
 extern std::uint32_t loaded_task;
+// A task known to own no object, whose calls leave the working state as it
+// is, or kNoTask: set by its selection, cleared when it creates one and at
+// unload.
+extern std::uint32_t objectless_task;
 }  // namespace detail
 inline state::Script& LoadedScript() noexcept { return *detail::loaded_script; }
 inline state::ScrObjectState& LoadedState() noexcept { return *LoadedScript().state; }
@@ -41,11 +45,18 @@ void ResetDetachedState() noexcept;
 int FindSlotOfTask(std::uint16_t task) noexcept;
 int FindFreeSlot() noexcept;
 bool SelectObjectOfTask(std::uint16_t task) noexcept;
-// Loads the calling task's object; in line, one comparison when it is
-// loaded.
+namespace detail {
+// Start-up where it is pending, then the selection of the task's object.
+bool StartAndSelectObjectOfTask(std::uint16_t task) noexcept;
+}  // namespace detail
+// Loads the calling task's object, after start-up where that is pending.  In
+// line, one comparison when the object is loaded, two for a task known to
+// own none: neither is known while start-up is pending, so the comparisons
+// cover start-up too.
 inline bool SelectCallerObject() noexcept {
     std::uint16_t caller = base::CurrentTask();
-    return caller == detail::loaded_task || SelectObjectOfTask(caller);
+    if (caller == detail::loaded_task) return true;
+    return caller != detail::objectless_task && detail::StartAndSelectObjectOfTask(caller);
 }
 
 std::int16_t CreateObject() noexcept;
