@@ -126,8 +126,6 @@ struct Runner {
     Bindings& bindings;
 };
 
-// Starts a run: an empty stack, no cells, the bindings current.
-void StartRun(Runner& runner) noexcept;
 // The value of a variable step's variable, read at once without the stack;
 // or an error, placed at the step.
 real::RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept;

@@ -216,10 +216,6 @@ state::SymbolNode* FindAssignedVariable(state::Script& script, std::string_view 
     return node;
 }
 
-void StartRun(Runner& runner) noexcept {
-    ForgetStaleBindings(runner.script, runner.program, runner.bindings);
-}
-
 bool TakeCellAtOnce(RealWord value, std::int16_t position) noexcept {
     if (PushArgument(run.cells, value)) return true;
     PlaceEvalError(position, RV_INPUT_EXPRESSION);
@@ -244,8 +240,7 @@ void AbandonRun() noexcept { ReleaseArguments(run.cells); }
 // no error.  The first value pushed pushes top's starting zero, so that the
 // last value popped gets it back.
 bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bindings, RealWord& value) noexcept {
-    Runner runner{script, program, bindings};
-    StartRun(runner);
+    ForgetStaleBindings(script, program, bindings);
     using enum StepKind;
     using enum Operands;
     using real::ToDouble;
