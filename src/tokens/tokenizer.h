@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/line_length.h"
 #include "base/short_text.h"
 #include "rivevare/rivevare.h"
 #include "state/object_state.h"
@@ -144,7 +145,7 @@ inline void NoWord(std::int16_t& pos, std::size_t line_length, ShortText& text, 
         !detail::TokenPathServes(script)) {
         return detail::NextTokenInGeneral(script, pos, words::BoundedLine(line), text, code);
     }
-    std::size_t length = LineLength(line, base::kMaxLineLength + 1);
+    std::size_t length = base::LineLength(line, base::kMaxLineLength + 1);
     if (pos < 0 || static_cast<std::size_t>(pos) >= length || length > base::kMaxLineLength) {
         return detail::NoWord(pos, length, text, code);
     }

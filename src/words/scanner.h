@@ -9,6 +9,7 @@
 #include "base/ansi.h"
 #include "base/char_set.h"
 #include "base/limits.h"
+#include "base/line_length.h"
 #include "state/scan_sets.h"
 #include "state/result_buffer.h"
 #include "state/script.h"
@@ -33,11 +34,11 @@ const state::ScanSets& ScanSetsFor(state::Script& script, std::string_view delim
 
 // As much of a host's line as the scanner looks at: the whole line, or its
 // first 32768 characters when it is longer, which is enough to refuse it.  A
-// NULL line is the empty line.  In line: every call of the tokenizer's loop
-// measures its line.
+// NULL line is the empty line.  In line: every call of a host's loop over
+// its line's words measures the line.
 inline std::string_view BoundedLine(const char* line) noexcept {
     if (line == nullptr) return {};
-    return std::string_view(line, strnlen(line, base::kMaxLineLength + 1));
+    return std::string_view(line, base::LineLength(line, base::kMaxLineLength + 1));
 }
 
 // The next word of line from pos, copied NUL-terminated into the result
