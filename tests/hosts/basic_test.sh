@@ -92,6 +92,11 @@ expect 1 "x = " $'line 1: Divide by Zero (error 14)\n  PRINT "x = "; 1/0\n      
     "$basic" "$(program 'PRINT "x = "; 1/0')"
 expect 1 "a" "line 1: ';' or ',' is missing before 'b'" "$basic" "$(program 'PRINT "a" "b"')"
 expect 1 "" "line 1: unexpected '5'" "$basic" "$(program 'END 5')"
+# A write of the output that failed fails the program, and says why.
+expect 1 "" "basic: write error: No space left on device" \
+    bash -c '"$1" "$2" >/dev/full' - "$basic" "$examples/primes.bas"
+expect 1 "" "basic: write error: Bad file descriptor" bash -c '"$1" "$2" >&-' - "$basic" "$examples/primes.bas"
+expect 0 "" "" bash -c '"$1" "$2" >&-' - "$basic" "$(program 'REM prints nothing')"
 input=$'abc\n' expect 1 "? abc" "line 1: INPUT: 'abc' is not a number" "$basic" "$(program 'INPUT N')"
 expect 1 "? " "line 1: INPUT found no more input" "$basic" "$(program 'INPUT N')"
 
