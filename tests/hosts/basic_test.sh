@@ -43,6 +43,11 @@ expect 2 "" "usage: basic SCRIPT.bas" "$basic"
 expect 1 "" "$work/none.bas: No such file or directory" "$basic" "$work/none.bas"
 expect 1 "" "$work: Is a directory" "$basic" "$work"
 expect 1 "" "line 2: longer than 1023 characters" "$basic" "$(program 'REM' "$(printf '%01024d' 0)")"
+# A line is refused as soon as it is known to be bad, so input without end
+# is refused at once.
+expect 1 "" "line 1: holds a NUL character" timeout 10 "$basic" /dev/zero
+expect 1 "" "line 1: longer than 1023 characters" \
+    bash -c 'timeout 10 "$1" <(tr "\0" 1 </dev/zero)' - "$basic"
 # A line ends at its '\n' only; the '\r's before it are not part of it.
 printf 'PRINT 1\nPRINT 2\0 + 3\n' >"$work/nul.bas"
 expect 1 "" "line 2: holds a NUL character" "$basic" "$work/nul.bas"
