@@ -7,6 +7,7 @@
  * and goes on, or with --strict stops at the first.  Exit status: 0 no
  * error, 1 errors were reported or a file could not be used, 2 usage.
  */
+#include <errno.h>
 #include <string.h>
 
 #include "gcode.h"
@@ -111,8 +112,14 @@ static void read_program(FILE *file, Reporter *reporter, Machine *machine) {
 
 static int draw(const Options *options, FILE *records, const Machine *machine) {
     const char *name = strrchr(options->program, '/');
-    FILE *out = fopen(options->svg, "w");
+    FILE *out;
     int ok;
+    /* The records are read back from the start, which forgets a failed write. */
+    if (fflush(records) != 0 || ferror(records)) {
+        perror("gcode: a temporary file for the drawing");
+        return 0;
+    }
+    out = fopen(options->svg, "w");
     if (out == NULL) {
         perror(options->svg);
         return 0;
@@ -123,6 +130,21 @@ static int draw(const Options *options, FILE *records, const Machine *machine) {
         return 0;
     }
     return 1;
+}
+
+/* Whether all that was printed reached the standard output; else says why.
+ * A full disk or a closed descriptor shows when the output is flushed, on
+ * some file systems only when it is closed; a closed standard output that
+ * nothing was written to is no failure. */
+static int output_written(void) {
+    int failed = ferror(stdout);
+    errno = 0;
+    if (fflush(stdout) != 0 || (fclose(stdout) != 0 && errno != EBADF)) failed = 1;
+    if (failed && errno != 0)
+        fprintf(stderr, "gcode: write error: %s\n", strerror(errno));
+    else if (failed)
+        fprintf(stderr, "gcode: write error\n");
+    return !failed;
 }
 
 int main(int argc, char **argv) {
@@ -168,5 +190,6 @@ int main(int argc, char **argv) {
     }
     fclose(file);
     DESTROYSCROBJECT(object);
+    if (!output_written()) status = 1;
     return status;
 }
