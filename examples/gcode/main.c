@@ -40,9 +40,9 @@ static int read_options(int argc, char **argv, Options *options) {
 }
 
 /* Reads one line without its end (LF, CR LF or a lone CR) into line
- * (MAX_LINE + 1 bytes); gives its length, MAX_LINE + 1 when it was longer
- * (the rest is skipped), or -1 at the end of the file.  A NUL byte becomes a
- * blank, and *nul the column of the first. */
+ * (MAX_LINE + 1 bytes); gives its length, MAX_LINE + 1 when it is longer
+ * (the rest is left unread), or -1 at the end of the file.  A NUL byte
+ * becomes a blank, and *nul the column of the first. */
 static long read_line(FILE *file, char *line, int *nul) {
     long length = 0;
     int c;
@@ -55,9 +55,8 @@ static long read_line(FILE *file, char *line, int *nul) {
         }
         if (length == MAX_LINE) {
             ++length;
-            continue;
+            break;
         }
-        if (length > MAX_LINE) continue;
         if (c == '\0') {
             if (*nul == 0) *nul = (int)length + 1;
             c = ' ';
@@ -69,13 +68,20 @@ static long read_line(FILE *file, char *line, int *nul) {
     return length;
 }
 
-/* Creates the reader's script object; gives its index, or -1. */
+/* Reads on to the end of a line longer than MAX_LINE, a line's length at a
+ * time. */
+static void skip_rest_of_line(FILE *file, char *line) {
+    int nul;
+    while (read_line(file, line, &nul) > MAX_LINE) continue;
+}
+
 /* Steps over a UTF-8 byte order mark, which some editors write first. */
 static void skip_byte_order_mark(FILE *file) {
     unsigned char start[3];
     if (fread(start, 1, 3, file) != 3 || memcmp(start, "\xef\xbb\xbf", 3) != 0) rewind(file);
 }
 
+/* Creates the reader's script object; gives its index, or -1. */
 static int16_t start_library(void) {
     int16_t object = CREATESCROBJECT();
     if (object < 0) return -1;
@@ -95,7 +101,10 @@ static void read_program(FILE *file, Reporter *reporter, Machine *machine) {
         enum LineKind kind;
         ++number;
         if (length > MAX_LINE) {
+            /* Reported before the rest is read, so that --strict stops at
+             * once, even on input without end. */
             report(reporter, number, 0, NULL, "longer than %d characters", MAX_LINE);
+            if (!reporter->stopped) skip_rest_of_line(file, line);
             continue;
         }
         if (nul > 0) report(reporter, number, nul, NULL, "a NUL byte");

@@ -100,6 +100,9 @@ expect 2 "" "usage: gcode [--strict] [--svg FILE.svg] FILE.nc" "$gcode"
 expect 2 "" "usage: gcode [--strict] [--svg FILE.svg] FILE.nc" "$gcode" --fast "$examples/square.nc"
 expect 1 "" "$work/none.nc: No such file or directory" "$gcode" "$work/none.nc"
 expect 1 "" "$work: Is a directory" bash -c '"$1" "$2" >/dev/null' - "$gcode" "$work"
+# A line too long is reported before the rest is read: --strict stops at once.
+expect 1 "line 1: longer than 30000 characters" "" \
+    bash -c 'timeout 10 "$1" --strict /dev/zero 2>&1 >/dev/null' - "$gcode"
 # A failed write fails the reader and says why.
 expect 1 "" "gcode: write error: No space left on device" \
     bash -c '"$1" "$2" >/dev/full' - "$gcode" "$examples/square.nc"
