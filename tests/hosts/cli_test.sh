@@ -91,6 +91,13 @@ eval_group() {
     { head -c 1048577 /dev/zero | tr '\0' 1; printf '\n1+1\n'; } >"$work/long.txt"
     expect 2 "2" "rivevare eval: line 1 of the standard input is longer than 1048576 bytes" \
         sh -c '"$0" eval <"$1"' "$rivevare" "$work/long.txt"
+    # A failed write of the output is a failure, unless a higher status is due.
+    expect 1 "" "rivevare: write error: No space left on device" sh -c '"$0" eval 1+2 >/dev/full' "$rivevare"
+    expect 1 "" "rivevare: write error: Bad file descriptor" sh -c '"$0" eval 1+2 >&-' "$rivevare"
+    expect 1 "" "rivevare: write error: No space left on device" sh -c '"$0" test 1 = 1 >/dev/full' "$rivevare"
+    expect 1 "" "rivevare: write error: No space left on device" sh -c '"$0" --help >/dev/full' "$rivevare"
+    expect 2 "" $'rivevare eval: line 1 of the standard input is longer than 1048576 bytes\nrivevare: write error: No space left on device' \
+        sh -c '"$0" eval <"$1" >/dev/full' "$rivevare" "$work/long.txt"
 }
 
 test_group() {
@@ -242,6 +249,8 @@ LINES
     # "-" is the standard input or output.
     expect_files 0 basic.kw /dev/null "$rivevare" keywords compile basic.txt -
     input=$(cat basic.txt) expect_files 0 basic.kw /dev/null "$rivevare" keywords compile - -
+    expect 1 "" "rivevare: write error: No space left on device" \
+        sh -c '"$0" keywords compile basic.txt - >/dev/full' "$rivevare"
     expect 0 "    0     300  TOKEN        goto" "" \
         sh -c '"$0" tokens --keywords - goto <basic.kw' "$rivevare"
     expect 2 "" $'rivevare tokens: --keywords - reads the standard input: give the LINEs as arguments\nTry \'rivevare tokens --help\'.' \
