@@ -98,6 +98,9 @@ eval_group() {
     expect 1 "" "rivevare: write error: No space left on device" sh -c '"$0" --help >/dev/full' "$rivevare"
     expect 2 "" $'rivevare eval: line 1 of the standard input is longer than 1048576 bytes\nrivevare: write error: No space left on device' \
         sh -c '"$0" eval <"$1" >/dev/full' "$rivevare" "$work/long.txt"
+    # A standard input that cannot be read is no empty one.
+    expect 1 "" "rivevare eval: standard input: cannot be read: Bad file descriptor" sh -c '"$0" eval <&-' "$rivevare"
+    expect 1 "" "rivevare test: standard input: cannot be read: Is a directory" sh -c '"$0" test <"$1"' "$rivevare" "$work"
 }
 
 test_group() {
@@ -395,6 +398,7 @@ EXPR              prints the value of EXPR, or its error
 :quit             ends, as does the end of the input
 LINES
 )" "" "$rivevare" repl
+    expect 1 "" "rivevare repl: standard input: cannot be read: Is a directory" sh -c '"$0" repl <"$1"' "$rivevare" "$work"
     input=$'1/0\n2\n' expect 1 "2" $'rivevare repl: 1/0: Divide by Zero (error 14)\n  1/0\n   ^' "$rivevare" repl
     expect 2 "" $'rivevare repl: takes no arguments\nTry \'rivevare repl --help\'.' "$rivevare" repl x
 

@@ -31,6 +31,10 @@ int ForEachItem(std::string_view command, std::span<const std::string_view> oper
                             std::to_string(kMaxLineSize) + " bytes");
         status = kUsage;
     }
+    if (std::optional<std::string> problem = StandardInputError()) {
+        Report(command, *problem);
+        status = std::max(status, kFailed);
+    }
     return status;
 }
 

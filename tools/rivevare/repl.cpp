@@ -169,6 +169,10 @@ int RunRepl(const Invocation& invocation) {
         if (answer == Answer::quit) break;
         failed = failed || answer == Answer::failed;
     }
+    if (std::optional<std::string> problem = StandardInputError()) {
+        Report(invocation.command, *problem);
+        return kFailed;
+    }
     // On a terminal every error was seen as it came.
     return failed && !reader.interactive() ? kFailed : kSuccess;
 }
