@@ -98,6 +98,17 @@ eval_group() {
     expect 1 "" "rivevare: write error: No space left on device" sh -c '"$0" --help >/dev/full' "$rivevare"
     expect 2 "" $'rivevare eval: line 1 of the standard input is longer than 1048576 bytes\nrivevare: write error: No space left on device' \
         sh -c '"$0" eval <"$1" >/dev/full' "$rivevare" "$work/long.txt"
+    # Short of memory, the tool says so and fails rather than aborting: here
+    # with the least address space in which it starts at all (none under a
+    # sanitizer, which then skips the case).
+    local limit
+    for limit in $(seq 4000 1000 64000); do
+        (ulimit -v "$limit" && "$rivevare" --version) >/dev/null 2>&1 && break
+    done
+    if (ulimit -v "$limit" && "$rivevare" --version) >/dev/null 2>&1; then
+        expect 1 "" "rivevare: out of memory" \
+            bash -c 'ulimit -v "$2" && "$0" eval <"$1" >/dev/null' "$rivevare" "$work/long.txt" "$limit"
+    fi
     # A standard input that cannot be read is no empty one.
     expect 1 "" "rivevare eval: standard input: cannot be read: Bad file descriptor" sh -c '"$0" eval <&-' "$rivevare"
     expect 1 "" "rivevare test: standard input: cannot be read: Is a directory" sh -c '"$0" test <"$1"' "$rivevare" "$work"

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <rivevare/rivevare.h>
 #include <string_view>
 #include <vector>
@@ -81,8 +82,14 @@ bool OutputWritten() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    SetUpTerminalText();
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    int status = Run(args);
+    int status = kFailed;
+    try {
+        SetUpTerminalText();
+        std::vector<std::string_view> args(argv + 1, argv + argc);
+        status = Run(args);
+    } catch (const std::bad_alloc&) {
+        // Reported without building a text, for which memory may lack too.
+        std::fputs("rivevare: out of memory\n", stderr);
+    }
     return OutputWritten() ? status : std::max(status, kFailed);
 }
