@@ -263,14 +263,35 @@ static void do_print(Run *run, const Statement *statement) {
     if (last == 0) end_line(run);
 }
 
+/* Reads a line of the standard input, without its '\n', into answer of
+ * MAX_LINE + 1 bytes; 1 when one was read, 0 at the end of the input or
+ * when reading fails, -1 for a line longer than MAX_LINE, whose reading
+ * stops there: the rest of it is no answer to the next INPUT. */
+static int read_answer(char *answer) {
+    size_t length = 0;
+    int c;
+    while ((c = getchar()) != EOF && c != '\n') {
+        if (length == MAX_LINE) return -1;
+        answer[length++] = (char)c;
+    }
+    answer[length] = '\0';
+    return !ferror(stdin) && (c == '\n' || length > 0);
+}
+
 static void do_input(Run *run, const Statement *statement) {
     const char *name = statement->as.input.name;
-    char answer[MAX_LINE + 2];
+    char answer[MAX_LINE + 1];
     size_t length;
+    int got;
     print_text(run, statement->as.input.prompt);
     if (statement->as.input.asks) print_text(run, "? ");
     fflush(stdout);
-    if (fgets(answer, sizeof answer, stdin) == NULL) {
+    got = read_answer(answer);
+    if (got < 0) {
+        fail(run, "INPUT: the answer is longer than %d characters", MAX_LINE);
+        return;
+    }
+    if (got == 0) {
         fail(run, "INPUT found no more input");
         return;
     }

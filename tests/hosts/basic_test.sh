@@ -104,5 +104,8 @@ expect 1 "" "basic: write error: Bad file descriptor" bash -c '"$1" "$2" >&-' - 
 expect 0 "" "" bash -c '"$1" "$2" >&-' - "$basic" "$(program 'REM prints nothing')"
 input=$'abc\n' expect 1 "? abc" "line 1: INPUT: 'abc' is not a number" "$basic" "$(program 'INPUT N')"
 expect 1 "? " "line 1: INPUT found no more input" "$basic" "$(program 'INPUT N')"
+# An answer too long is refused, not cut with its rest left for the next INPUT.
+input="5$(printf '%1100s' '')"$'\n7\n' expect 1 "? " "line 1: INPUT: the answer is longer than 1023 characters" \
+    "$basic" "$(program 'INPUT A' 'INPUT B')"
 
 finish
