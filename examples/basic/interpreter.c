@@ -423,7 +423,9 @@ int run_program(const Program *program) {
     Run run;
     memset(&run, 0, sizeof run);
     run.program = program;
-    for (run.line = 0; !run.ended && run.line < program->count; run.line = run.next) {
+    /* Once a write of the output has failed, running on (perhaps without
+     * end) is of no use: the failure is reported when the program ends. */
+    for (run.line = 0; !run.ended && !ferror(stdout) && run.line < program->count; run.line = run.next) {
         run.next = run.line + 1;
         execute(&run, &program->statements[run.line]);
     }

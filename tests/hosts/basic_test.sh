@@ -102,6 +102,10 @@ expect 1 "" "basic: write error: No space left on device" \
     bash -c '"$1" "$2" >/dev/full' - "$basic" "$examples/primes.bas"
 expect 1 "" "basic: write error: Bad file descriptor" bash -c '"$1" "$2" >&-' - "$basic" "$examples/primes.bas"
 expect 0 "" "" bash -c '"$1" "$2" >&-' - "$basic" "$(program 'REM prints nothing')"
+# A program that prints without end stops at the first write that fails (the
+# cause is named when the C library still holds it).
+expect 1 "basic: write error" "" bash -c 'set -o pipefail; timeout 10 "$1" "$2" 2>&1 >/dev/full | cut -d: -f1,2' \
+    - "$basic" "$(program 'Again: PRINT "x"' 'GOTO Again')"
 input=$'abc\n' expect 1 "? abc" "line 1: INPUT: 'abc' is not a number" "$basic" "$(program 'INPUT N')"
 expect 1 "? " "line 1: INPUT found no more input" "$basic" "$(program 'INPUT N')"
 # An answer too long is refused, not cut with its rest left for the next INPUT.

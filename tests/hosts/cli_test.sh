@@ -109,6 +109,13 @@ eval_group() {
         expect 1 "" "rivevare: out of memory" \
             bash -c 'ulimit -v "$2" && "$0" eval <"$1" >/dev/null' "$rivevare" "$work/long.txt" "$limit"
     fi
+    # Input without end is read no further once a write has failed (the cause
+    # is named when the C library still holds it).
+    local command
+    for command in eval repl; do
+        expect 1 "rivevare: write error" "" bash -c \
+            'set -o pipefail; yes 1+1 | timeout 10 "$0" "$1" 2>&1 >/dev/full | cut -d: -f1,2' "$rivevare" "$command"
+    done
     # A standard input that cannot be read is no empty one.
     expect 1 "" "rivevare eval: standard input: cannot be read: Bad file descriptor" sh -c '"$0" eval <&-' "$rivevare"
     expect 1 "" "rivevare test: standard input: cannot be read: Is a directory" sh -c '"$0" test <"$1"' "$rivevare" "$work"

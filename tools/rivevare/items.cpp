@@ -22,7 +22,11 @@ int ForEachItem(std::string_view command, std::span<const std::string_view> oper
     int status = kSuccess;
     for (std::string_view operand : operands) status = std::max(status, RunItem(command, operand, work));
     if (!operands.empty()) return status;
-    for (int number = 1; std::optional<StreamLine> line = ReadStreamLine(stdin); ++number) {
+    // Once a write of the output has failed, reading on (perhaps without end)
+    // is of no use: the failure is reported when the command ends.
+    for (int number = 1; !std::ferror(stdout); ++number) {
+        std::optional<StreamLine> line = ReadStreamLine(stdin);
+        if (!line) break;
         if (!line->cut) {
             status = std::max(status, RunItem(command, line->text, work));
             continue;
