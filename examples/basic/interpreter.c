@@ -2,6 +2,7 @@
  * Each hands its kept texts to the library as they are. */
 #define _POSIX_C_SOURCE 200809L /* isatty */
 
+#include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -53,9 +54,19 @@ static void end_line(Run *run) {
     run->zone_pending = 0;
 }
 
+/* Moves the column on by count characters, a line's length at most.  Only
+ * its place in a zone and whether it is past the start of the line count, so
+ * that on a line without end it keeps both without overflowing. */
+static void advance(Run *run, size_t count) {
+    if (run->column > INT_MAX / 2) run->column = run->column % PRINT_ZONE + PRINT_ZONE;
+    run->column += (int)count;
+}
+
 static void move_to_zone(Run *run) {
+    int blanks = PRINT_ZONE - run->column % PRINT_ZONE;
     if (!run->zone_pending) return;
-    run->column += printf("%*s", PRINT_ZONE - run->column % PRINT_ZONE, "");
+    printf("%*s", blanks, "");
+    advance(run, (size_t)blanks);
     run->zone_pending = 0;
 }
 
@@ -63,7 +74,7 @@ static void print_text(Run *run, const char *text) {
     size_t length = strlen(text);
     move_to_zone(run);
     fwrite(text, 1, length, stdout);
-    run->column += (int)length;
+    advance(run, length);
 }
 
 /* A number with a blank after it, and one before it unless it is negative. */
@@ -73,7 +84,7 @@ static void print_number(Run *run, const ShortText *value) {
     if (!sign) putchar(' ');
     fwrite(value->chars, 1, value->length, stdout);
     putchar(' ');
-    run->column += value->length + (sign ? 1 : 2);
+    advance(run, (size_t)value->length + (sign ? 1 : 2));
 }
 
 static void report(Run *run, const char *format, va_list args) {
