@@ -75,10 +75,17 @@ static void skip_rest_of_line(FILE *file, char *line) {
     while (read_line(file, line, &nul) > MAX_LINE) continue;
 }
 
-/* Steps over a UTF-8 byte order mark, which some editors write first. */
+/* Steps over a UTF-8 byte order mark, which some editors write first.  Only
+ * its first byte is read before it is known to be one, since a pipe can take
+ * back no more than a byte, and a file cannot be read again from its start. */
 static void skip_byte_order_mark(FILE *file) {
-    unsigned char start[3];
-    if (fread(start, 1, 3, file) != 3 || memcmp(start, "\xef\xbb\xbf", 3) != 0) rewind(file);
+    unsigned char rest[2];
+    int c = getc(file);
+    if (c != 0xef) {
+        ungetc(c, file);
+        return;
+    }
+    if (fread(rest, 1, 2, file) != 2 || memcmp(rest, "\xbb\xbf", 2) != 0) rewind(file);
 }
 
 /* Creates the reader's script object; gives its index, or -1. */

@@ -12,6 +12,8 @@ for program in square plate inches; do
     expect_files 0 "$examples/$program.out" /dev/null "$gcode" "$examples/$program.nc"
 done
 expect_files 1 "$examples/errors.out" "$examples/errors.err" "$gcode" "$examples/errors.nc"
+# A program read through a pipe, which cannot be read again from its start.
+expect_files 0 "$examples/square.out" /dev/null bash -c '"$1" <(cat "$2")' - "$gcode" "$examples/square.nc"
 
 file() { write_file program.nc "$@"; }
 
