@@ -1,6 +1,7 @@
 #include "items.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "cli.h"
@@ -23,8 +24,9 @@ int ForEachItem(std::string_view command, std::span<const std::string_view> oper
     for (std::string_view operand : operands) status = std::max(status, RunItem(command, operand, work));
     if (!operands.empty()) return status;
     // Once a write of the output has failed, reading on (perhaps without end)
-    // is of no use: the failure is reported when the command ends.
-    for (int number = 1; !std::ferror(stdout); ++number) {
+    // is of no use: the failure is reported when the command ends.  The lines
+    // are counted in 64 bits, which input without end does not overflow.
+    for (std::uint64_t number = 1; !std::ferror(stdout); ++number) {
         std::optional<StreamLine> line = ReadStreamLine(stdin);
         if (!line) break;
         if (!line->cut) {
