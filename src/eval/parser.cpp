@@ -9,24 +9,40 @@
 #include "base/limits.h"
 #include "eval/eval_error.h"
 #include "eval/guarded.h"
+#include "eval/guarded_value.h"
 #include "eval/name_characters.h"
 #include "eval/program.h"
 #include "real/number_text.h"
 #include "real/real6_decimal.h"
+#include "real/real6_value.h"
 #include "tokens/builtins.h"
 
 namespace rivevare::eval {
 namespace {
 
+using real::ToDouble;
+using real::WordOfValue;
+
+constexpr double kPiValue = ToDouble(real::WordOf(kPi));
+
+// A descent either compiles a text into steps or takes each step as it is
+// met, knowing every value: one descent, made twice.
+enum class Mode { kCompile, kAtOnce };
+
 // What a level gives: a value known when compiling, or one that the steps
-// emitted so far leave on top of the stack when they run.  A run that takes
-// each step at once knows every value.
+// emitted so far leave on top of the stack when they run.  Values are held
+// as doubles (real/real6_value.h) and computed by the operations on them.
+// A run that takes each step at once knows every value.
+template <Mode kMode>
 struct Operand {
-    RealWord word;
+    double value;
     bool constant;
 };
-constexpr Operand kOnStack{real::kZeroWord, false};
-constexpr Operand Constant(RealWord word) { return Operand{word, true}; }
+template <>
+struct Operand<Mode::kAtOnce> {
+    double value;
+    static constexpr bool constant = true;
+};
 
 // ---- Telling characters ----------------------------------------------------
 
@@ -102,42 +118,56 @@ const char* NumberEnd(const char* start, const char* end) {
 // The arguments of a call as compiling knows them: how many there are, the
 // rightmost one, and how many of their cells a run that takes each step at
 // once holds.
+template <Mode kMode>
 struct Arguments {
     std::size_t count;
-    Operand rightmost;
+    Operand<kMode> rightmost;
     std::size_t held;
 };
 
 // One compilation of a text: the text, the place of its next character, the
-// program being built and the run that takes each step as it is met, or
-// nullptr to keep the steps.  It lives for one call of the entry points, so
-// that nothing of a compilation outlives it.
+// program being built and, at once, the run that takes each step as it is
+// met.  It lives for one call of the entry points, so that nothing of a
+// compilation outlives it.
+template <Mode kMode>
 class Parser {
+    static constexpr bool kAtOnce = kMode == Mode::kAtOnce;
+    using Value = Operand<kMode>;
+
 public:
     Parser(std::string_view text, Program& program, Runner* runner) noexcept
         : text_(text.data()), next_(text.data()), end_(text.data() + text.size()), program_(program),
           runner_(runner) {}
 
     // The descent over the whole text; the operand it gives, or an error.
-    Operand Descend() noexcept {
+    Value Descend() noexcept {
         program_.step_count = 0;
         program_.name_count = 0;
         program_.fails = false;
         SkipBlanksFrom(text_);
-        Operand result = ParseExpression();
+        Value result = ParseExpression();
         if (!EvalErrorPending() && !Exhausted()) Fail(kErrorTrailingCharacters);
         return result;
     }
 
     // Keeps the value of the whole text, known when compiling, as the
     // program's one step.
-    void EmitConstant(RealWord word) noexcept {
+    void EmitConstant(double value) noexcept {
         Step constant = StepAt(StepKind::kConstant, text_);
-        constant.constant = word;
+        constant.constant = WordOfValue(value);
         Emit(constant);
     }
 
 private:
+    static Value Known(double value) {
+        if constexpr (kAtOnce) {
+            return Value{value};
+        } else {
+            return Value{value, true};
+        }
+    }
+    static Value OnStack() requires(!kAtOnce) { return Value{0.0, false}; }
+
     // ---- Reading characters ------------------------------------------------
     // Blanks may stand between any two elements and nowhere else matters, so
     // every step that consumes an element or an operator skips the blanks
@@ -195,9 +225,9 @@ private:
     }
 
     // Raises an error without detail at the current character.
-    [[gnu::cold, gnu::noinline]] Operand Fail(std::int16_t code) const {
+    [[gnu::cold, gnu::noinline]] Value Fail(std::int16_t code) const {
         RaiseAt(next_, {}, code);
-        return Constant(real::kZeroWord);
+        return Known(0.0);
     }
 
     // ---- Emitting steps ----------------------------------------------------
@@ -213,22 +243,26 @@ private:
 
     // An operation at op on two operands: computed now when both are known,
     // else a step on the one or two of them that the stack will hold.
-    Operand Operate(StepKind kind, Operand left, Operand right, const char* op) {
-        if (left.constant && right.constant) {
-            RealWord value = Operation(kind, left.word, right.word);
-            if (EvalErrorPending()) PlaceAt(op);
-            return Constant(value);
+    Value Operate(StepKind kind, Value left, Value right, const char* op) {
+        if constexpr (!kAtOnce) {
+            if (!left.constant || !right.constant) return EmitOperation(kind, left, right, op);
         }
+        double value = Operation(kind, left.value, right.value);
+        if (EvalErrorPending()) PlaceAt(op);
+        return Known(value);
+    }
+
+    Value EmitOperation(StepKind kind, Value left, Value right, const char* op) requires(!kAtOnce) {
         Step step = StepAt(kind, op);
         if (left.constant) {
             step.form = Operands::kLeftConstant;
-            step.constant = left.word;
+            step.constant = WordOfValue(left.value);
         } else if (right.constant) {
             step.form = Operands::kRightConstant;
-            step.constant = right.word;
+            step.constant = WordOfValue(right.value);
         }
         Emit(step);
-        return kOnStack;
+        return OnStack();
     }
 
     // ---- Operands ----------------------------------------------------------
@@ -236,13 +270,13 @@ private:
     // A number text that is not a short decimal, from start: it goes to the
     // conversion as written, which judges its form.  Out of line, to keep
     // the frame of the levels, which recurs once per nesting, small.
-    [[gnu::noinline]] Operand ParseLongNumber(const char* start) {
+    [[gnu::noinline]] Value ParseLongNumber(const char* start) {
         const char* end = NumberEnd(start, end_);
         std::string_view number(start, static_cast<std::size_t>(end - start));
         RealWord value;
         if (!real::ParseReal(number, value)) RaiseAt(start, number, kErrorSyntax);
         SkipBlanksFrom(end);
-        return Constant(value);
+        return Known(ToDouble(value));
     }
 
     // number = ( digit | "." ) { digit | "." }, where every digit or "." may
@@ -250,7 +284,7 @@ private:
     // Most numbers are short decimals, read in one pass: when their digits
     // end at a character that cannot continue a number text, they are the
     // whole of it.
-    [[gnu::always_inline]] inline Operand ParseNumber() {
+    [[gnu::always_inline]] inline Value ParseNumber() {
         const char* start = next_;
         real::ShortDecimal decimal = real::ScanShortDecimal(start, end_);
         const char* stop = decimal.end;
@@ -258,7 +292,7 @@ private:
             return ParseLongNumber(start);
         }
         SkipBlanksFrom(stop);
-        return Constant(real::ShortDecimalValue(decimal.significand, decimal.places));
+        return Known(real::ShortDecimalDouble(decimal.significand, decimal.places));
     }
 
     // The name from the current character on, as a program keeps it: where
@@ -303,24 +337,24 @@ private:
     // The one argument of a built-in, run at once, has its cell only
     // accounted by the heap: it would be released as soon as the function,
     // which takes no other block, had its value.
-    [[gnu::always_inline]] inline void ReadArguments(const NameRef& name, bool builtin, Arguments& arguments) {
+    [[gnu::always_inline]] inline void ReadArguments(const NameRef& name, bool builtin, Arguments<kMode>& arguments) {
         bool closed = false;
         bool more = AdvanceAndTellIfMore();
         while (!closed && more) {
-            Operand value = ParseExpression();
+            Value value = ParseExpression();
             if (EvalErrorPending()) return;
-            if (runner_ != nullptr) {
+            if constexpr (kAtOnce) {
                 if (builtin && arguments.count == 0 && At(')')) {
                     if (!CellPassesThrough()) return PlaceAt(NameStart(name));
                 } else {
-                    if (!TakeCellAtOnce(value.word, PositionOf(NameStart(name)))) return;
+                    if (!TakeCellAtOnce(WordOfValue(value.value), PositionOf(NameStart(name)))) return;
                     ++arguments.held;
                 }
             } else {
                 Step cell = StepAt(StepKind::kCell, NameStart(name));
                 if (value.constant) {
                     cell.form = Operands::kRightConstant;
-                    cell.constant = value.word;
+                    cell.constant = WordOfValue(value.value);
                 }
                 Emit(cell);
             }
@@ -338,32 +372,43 @@ private:
         if (!closed) Fail(kErrorMissingParenthesis);
     }
 
+    // A built-in function's value on arguments that are known: PI's without
+    // them is its constant.
+    static double BuiltinValue(const tokens::BuiltinEntry& builtin, const Arguments<kMode>& arguments) {
+        if (arguments.count == 1) return ApplyBuiltinToValue(builtin.function, builtin.name, arguments.rightmost.value);
+        if (arguments.count == 0 && builtin.function == tokens::Builtin::kPi) return kPiValue;
+        return ToDouble(
+            ApplyBuiltinTo(builtin.function, builtin.name, arguments.count, WordOfValue(arguments.rightmost.value)));
+    }
+
     // A built-in function: computed now when its arguments are known (their
     // cells then released) or its count alone decides, else called on its
     // one argument, the call step in place of the argument's cell step, the
     // last one emitted.  Either one's error is at the name.
-    Operand CallBuiltin(const tokens::BuiltinEntry& builtin, const NameRef& name, const Arguments& arguments) {
+    Value CallBuiltin(const tokens::BuiltinEntry& builtin, const NameRef& name, const Arguments<kMode>& arguments) {
         const char* start = NameStart(name);
-        if (arguments.count == 1 && !arguments.rightmost.constant && builtin.function != tokens::Builtin::kPi) {
-            Step& call = program_.steps[program_.step_count - 1];
-            call = StepAt(StepKind::kCall, start);
-            call.builtin = static_cast<std::uint8_t>(builtin.function);
-            return kOnStack;
+        if constexpr (!kAtOnce) {
+            if (arguments.count == 1 && !arguments.rightmost.constant && builtin.function != tokens::Builtin::kPi) {
+                Step& call = program_.steps[program_.step_count - 1];
+                call = StepAt(StepKind::kCall, start);
+                call.builtin = static_cast<std::uint8_t>(builtin.function);
+                return OnStack();
+            }
         }
-        RealWord value = ApplyBuiltinTo(builtin.function, builtin.name, arguments.count, arguments.rightmost.word);
+        double value = BuiltinValue(builtin, arguments);
         if (EvalErrorPending()) {
             PlaceAt(start);
-            return Constant(value);
+            return Known(value);
         }
-        if (arguments.count == 0) return Constant(value);
-        if (runner_ != nullptr) {
-            ReleaseCellsAtOnce(static_cast<std::uint16_t>(arguments.held));
+        if (arguments.count == 0) return Known(value);
+        if constexpr (kAtOnce) {
+            if (arguments.held != 0) ReleaseCellsAtOnce(static_cast<std::uint16_t>(arguments.held));
         } else {
             Step release = StepAt(StepKind::kRelease, start);
             release.count = static_cast<std::uint16_t>(arguments.count);
             Emit(release);
         }
-        return Constant(value);
+        return Known(value);
     }
 
     // A name that is not a built-in function: a variable, read when the
@@ -371,38 +416,38 @@ private:
     // step at once has read it then, and everything that follows from it is
     // computed as it is met.  Out of line, for its step, whose address is
     // taken, to stay out of the frames of the levels.
-    [[gnu::noinline]] Operand ReadVariable(NameRef name, std::size_t count) {
+    [[gnu::noinline]] Value ReadVariable(NameRef name, std::size_t count) {
         Step read = StepAt(StepKind::kVariable, NameStart(name));
         read.name = static_cast<std::uint8_t>(program_.name_count);
         read.count = static_cast<std::uint16_t>(count);
         program_.names[program_.name_count++] = name;
-        if (runner_ == nullptr) {
+        if constexpr (kAtOnce) {
+            return Known(ReadAtOnce(*runner_, read));
+        } else {
             Emit(read);
-            return kOnStack;
+            return OnStack();
         }
-        runner_->bindings.names[read.name] = NameBinding{Meaning::kUnbound, nullptr};
-        return Constant(ReadAtOnce(*runner_, read));
     }
 
     // identifier = start { character } [ "(" arguments ]
     // A built-in name is called, with no arguments when no list follows; any
     // other name is read as a variable.  A name without a list is taken in
     // line; one with a list in ParseCall's frame.
-    [[gnu::always_inline]] inline Operand ParseIdentifier() {
+    [[gnu::always_inline]] inline Value ParseIdentifier() {
         NameRef name = CollectName();
         // A built-in name is the upper-cased name itself.
         const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(name.key);
         if (At('(')) return ParseCall(name, builtin);
-        if (builtin != nullptr) return CallBuiltin(*builtin, name, Arguments{0, kOnStack, 0});
+        if (builtin != nullptr) return CallBuiltin(*builtin, name, Arguments<kMode>{0, Known(0.0), 0});
         return ReadVariable(name, 0);
     }
 
     // The name's call, or its variable's read, with the arguments that
     // follow it, from the "(".
-    [[gnu::noinline]] Operand ParseCall(NameRef name, const tokens::BuiltinEntry* builtin) {
-        Arguments arguments{0, kOnStack, 0};
+    [[gnu::noinline]] Value ParseCall(NameRef name, const tokens::BuiltinEntry* builtin) {
+        Arguments<kMode> arguments{0, Known(0.0), 0};
         ReadArguments(name, builtin != nullptr, arguments);
-        if (EvalErrorPending()) return Constant(real::kZeroWord);
+        if (EvalErrorPending()) return Known(0.0);
         if (builtin != nullptr) return CallBuiltin(*builtin, name, arguments);
         return ReadVariable(name, arguments.count);
     }
@@ -414,12 +459,12 @@ private:
     // argument list).
 
     // factor = "(" expression ")" | number | identifier
-    [[gnu::always_inline]] inline Operand ParseFactor() {
+    [[gnu::always_inline]] inline Value ParseFactor() {
         if (Exhausted()) return Fail(kErrorExpectedFactor);
         char c = Current();
         if (c == '(') {
             Advance();
-            Operand value = ParseExpression();
+            Value value = ParseExpression();
             if (EvalErrorPending()) return value;
             return Accept(')') ? value : Fail(kErrorMissingParenthesis);
         }
@@ -430,15 +475,15 @@ private:
 
     // term = factor { ( "*" | "/" ) factor }
     // An operation's error is at its operator.
-    [[gnu::always_inline]] inline Operand ParseTerm() {
+    [[gnu::always_inline]] inline Value ParseTerm() {
         if (Exhausted()) return Fail(kErrorExpectedTerm);
-        Operand value = ParseFactor();
+        Value value = ParseFactor();
         if (EvalErrorPending()) return value;
         while (!Exhausted()) {
             const char* op = next_;
             if (*op != '*' && *op != '/') break;
             Advance();
-            Operand right = ParseFactor();
+            Value right = ParseFactor();
             if (EvalErrorPending()) break;
             value = Operate(*op == '*' ? StepKind::kMultiply : StepKind::kDivide, value, right, op);
             if (EvalErrorPending()) break;
@@ -449,16 +494,16 @@ private:
     // expression = [ "+" | "-" ] term { ( "+" | "-" ) term }
     // The sign applies to the first term; a negated zero stays zero.  An
     // operation's error is at its operator.
-    Operand ParseExpression() noexcept {
+    Value ParseExpression() noexcept {
         if (Exhausted()) return Fail(kErrorExpectedExpression);
         const char* sign = next_;
         bool negative = Accept('-');
         if (!negative) Accept('+');
-        Operand value = ParseTerm();
+        Value value = ParseTerm();
         if (EvalErrorPending()) return value;
         if (negative) {
             if (value.constant) {
-                value.word = Negate(value.word);
+                value.value = 0.0 - value.value;  // a zero stays +0
             } else {
                 Emit(StepAt(StepKind::kNegate, sign));
             }
@@ -467,7 +512,7 @@ private:
             const char* op = next_;
             if (*op != '+' && *op != '-') break;
             Advance();
-            Operand right = ParseTerm();
+            Value right = ParseTerm();
             if (EvalErrorPending()) break;
             value = Operate(*op == '+' ? StepKind::kAdd : StepKind::kSubtract, value, right, op);
             if (EvalErrorPending()) break;
@@ -493,10 +538,10 @@ void KeepFinalError(Program& program) {
 }  // namespace
 
 void CompileText(std::string_view text, Program& program) noexcept {
-    Parser parser(text, program, nullptr);
-    Operand result = parser.Descend();
+    Parser<Mode::kCompile> parser(text, program, nullptr);
+    Operand<Mode::kCompile> result = parser.Descend();
     if (EvalErrorPending()) return KeepFinalError(program);
-    if (result.constant) parser.EmitConstant(result.word);
+    if (result.constant) parser.EmitConstant(result.value);
 }
 
 bool EvaluateWhileCompiling(state::Script& script, std::string_view text, Program& program, NameBinding* bindings,
@@ -505,13 +550,13 @@ bool EvaluateWhileCompiling(state::Script& script, std::string_view text, Progra
     // is met, and the run keeps no stack.
     Bindings fresh{nullptr, 0, 0, bindings};
     Runner runner{script, ProgramView{text, program.steps, 0, program.names, 0, nullptr}, fresh};
-    Parser parser(text, program, &runner);
-    Operand result = parser.Descend();
+    Parser<Mode::kAtOnce> parser(text, program, &runner);
+    Operand<Mode::kAtOnce> result = parser.Descend();
     if (EvalErrorPending()) {
         AbandonRun();
         return false;
     }
-    value = result.word;
+    value = WordOfValue(result.value);
     return true;
 }
 

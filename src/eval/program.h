@@ -15,6 +15,7 @@
 #include "base/limits.h"
 #include "base/short_text.h"
 #include "eval/guarded.h"
+#include "eval/guarded_value.h"
 #include "real/real6_word.h"
 #include "state/script.h"
 
@@ -34,8 +35,8 @@ enum class StepKind : std::uint8_t {
     kConstant,  // the constant, the value of the whole text: the last step
 };
 
-// One of the four operations.
-inline real::RealWord Operation(StepKind kind, real::RealWord a, real::RealWord b) noexcept {
+// One of the four operations, on values.
+inline double Operation(StepKind kind, double a, double b) noexcept {
     switch (kind) {
         case StepKind::kAdd: return GuardedAdd(a, b);
         case StepKind::kSubtract: return GuardedSubtract(a, b);
@@ -126,9 +127,9 @@ struct Runner {
     Bindings& bindings;
 };
 
-// The value of a variable step's variable, read at once without the stack;
-// or an error, placed at the step.
-real::RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept;
+// The value of a variable step's variable, read at once without the stack,
+// its name bound anew; or an error, placed at the step.
+double ReadAtOnce(Runner& runner, const Step& step) noexcept;
 // A cell step's work, done at once for value: false with the error placed
 // at position.  And a release step's, for count cells.
 bool TakeCellAtOnce(real::RealWord value, std::int16_t position) noexcept;

@@ -226,10 +226,14 @@ void ReleaseCellsAtOnce(std::uint16_t count) noexcept {
     for (std::uint16_t i = 0; i < count; ++i) PopArgument(run.cells);
 }
 
-RealWord ReadAtOnce(Runner& runner, const Step& step) noexcept {
+// A number of the store without argument cells is read as the run reads it.
+double ReadAtOnce(Runner& runner, const Step& step) noexcept {
+    runner.bindings.names[step.name] = BindingOf(runner.script, runner.program.names[step.name], runner.program.text);
+    double stored;
+    if (ReadStoredNumber(runner.bindings, step, stored)) return stored;
     RealWord value = ReadVariable(runner.script, runner.program, runner.bindings, step);
     if (EvalErrorPending()) PlaceEvalError(step.position, RV_INPUT_EXPRESSION);
-    return value;
+    return real::ToDouble(value);
 }
 
 void AbandonRun() noexcept { ReleaseArguments(run.cells); }

@@ -81,4 +81,11 @@ struct ShortDecimal {
     return RoundWord(false, quotient, -shift - places);
 }
 
+// The same value as a double (real/real6_value.h): a whole number below
+// 2^40 is its own value, exactly; any other is made as its word.
+[[gnu::always_inline]] inline double ShortDecimalDouble(std::uint64_t significand, int places) noexcept {
+    if (places == 0 && significand < 2 * kLeadingBit) return static_cast<double>(significand);
+    return ToDouble(ShortDecimalValue(significand, places));
+}
+
 }  // namespace rivevare::real

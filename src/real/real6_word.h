@@ -188,7 +188,7 @@ inline RealWord WordFromInt32(std::int32_t value) noexcept {
 }
 
 // Exact: every Real6 is a double.  A zero gives +0.
-inline double ToDouble(RealWord word) noexcept {
+constexpr double ToDouble(RealWord word) noexcept {
     if (IsZero(word)) return 0.0;
     // The 39 fraction bits at the top of the double's 52, the exponent rebiased.
     constexpr int kDoubleBias = 1023;
