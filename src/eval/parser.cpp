@@ -135,15 +135,17 @@ class Parser {
     using Value = Operand<kMode>;
 
 public:
-    Parser(std::string_view text, Program& program, Runner* runner) noexcept
+    Parser(std::string_view text, Program* program, state::Script* script) noexcept
         : text_(text.data()), next_(text.data()), end_(text.data() + text.size()), program_(program),
-          runner_(runner) {}
+          script_(script) {}
 
     // The descent over the whole text; the operand it gives, or an error.
     Value Descend() noexcept {
-        program_.step_count = 0;
-        program_.name_count = 0;
-        program_.fails = false;
+        if constexpr (!kAtOnce) {
+            program_->step_count = 0;
+            program_->name_count = 0;
+            program_->fails = false;
+        }
         SkipBlanksFrom(text_);
         Value result = ParseExpression();
         if (!EvalErrorPending() && !Exhausted()) Fail(kErrorTrailingCharacters);
@@ -235,7 +237,7 @@ private:
     // A step kept.  A run that takes each step at once keeps none: it knows
     // every value, so only its cells and its variables' reads are steps,
     // which it takes where they are met.
-    void Emit(const Step& step) { program_.steps[program_.step_count++] = step; }
+    void Emit(const Step& step) { program_->steps[program_->step_count++] = step; }
 
     Step StepAt(StepKind kind, const char* where) const {
         return Step{kind, Operands::kStack, 0, 0, 0, PositionOf(where), real::kZeroWord};
@@ -389,7 +391,7 @@ private:
         const char* start = NameStart(name);
         if constexpr (!kAtOnce) {
             if (arguments.count == 1 && !arguments.rightmost.constant && builtin.function != tokens::Builtin::kPi) {
-                Step& call = program_.steps[program_.step_count - 1];
+                Step& call = program_->steps[program_->step_count - 1];
                 call = StepAt(StepKind::kCall, start);
                 call.builtin = static_cast<std::uint8_t>(builtin.function);
                 return OnStack();
@@ -417,13 +419,14 @@ private:
     // computed as it is met.  Out of line, for its step, whose address is
     // taken, to stay out of the frames of the levels.
     [[gnu::noinline]] Value ReadVariable(NameRef name, std::size_t count) {
-        Step read = StepAt(StepKind::kVariable, NameStart(name));
-        read.name = static_cast<std::uint8_t>(program_.name_count);
-        read.count = static_cast<std::uint16_t>(count);
-        program_.names[program_.name_count++] = name;
         if constexpr (kAtOnce) {
-            return Known(ReadAtOnce(*runner_, read));
+            std::string_view text(text_, static_cast<std::size_t>(end_ - text_));
+            return Known(ReadAtOnce(*script_, text, name, static_cast<std::uint16_t>(count), PositionOf(NameStart(name))));
         } else {
+            Step read = StepAt(StepKind::kVariable, NameStart(name));
+            read.name = static_cast<std::uint8_t>(program_->name_count);
+            read.count = static_cast<std::uint16_t>(count);
+            program_->names[program_->name_count++] = name;
             Emit(read);
             return OnStack();
         }
@@ -523,8 +526,8 @@ private:
     const char* const text_;
     const char* next_;  // the next character
     const char* const end_;  // the text is exhausted when next_ reaches it
-    Program& program_;
-    Runner* const runner_;
+    Program* const program_;  // compiling: the program built
+    state::Script* const script_;  // at once: the script whose variables are read
 };
 
 // The error compiling met, as the program's last word; the record is
@@ -538,19 +541,16 @@ void KeepFinalError(Program& program) {
 }  // namespace
 
 void CompileText(std::string_view text, Program& program) noexcept {
-    Parser<Mode::kCompile> parser(text, program, nullptr);
+    Parser<Mode::kCompile> parser(text, &program, nullptr);
     Operand<Mode::kCompile> result = parser.Descend();
     if (EvalErrorPending()) return KeepFinalError(program);
     if (result.constant) parser.EmitConstant(result.value);
 }
 
-bool EvaluateWhileCompiling(state::Script& script, std::string_view text, Program& program, NameBinding* bindings,
-                            RealWord& value) noexcept {
-    // No run is started: each name's binding is made unbound where the name
-    // is met, and the run keeps no stack.
-    Bindings fresh{nullptr, 0, 0, bindings};
-    Runner runner{script, ProgramView{text, program.steps, 0, program.names, 0, nullptr}, fresh};
-    Parser<Mode::kAtOnce> parser(text, program, &runner);
+// No run is started: each name is bound where it is met, and the run keeps
+// no stack.
+bool EvaluateWhileCompiling(state::Script& script, std::string_view text, RealWord& value) noexcept {
+    Parser<Mode::kAtOnce> parser(text, nullptr, &script);
     Operand<Mode::kAtOnce> result = parser.Descend();
     if (EvalErrorPending()) {
         AbandonRun();

@@ -29,9 +29,7 @@ void CompileText(std::string_view text, Program& program) noexcept;
 
 // Evaluates text (1 to 255 characters) on script by the same descent, each
 // step run as soon as it is met instead of kept: true with the value, or
-// false with the error pending and placed.  program and bindings are the
-// room for the names met.
-bool EvaluateWhileCompiling(state::Script& script, std::string_view text, Program& program, NameBinding* bindings,
-                            real::RealWord& value) noexcept;
+// false with the error pending and placed.
+bool EvaluateWhileCompiling(state::Script& script, std::string_view text, real::RealWord& value) noexcept;
 
 }  // namespace rivevare::eval

@@ -120,16 +120,11 @@ struct Bindings {
     NameBinding* names;
 };
 
-// A run of a program's steps on a script, one step after the other.
-struct Runner {
-    state::Script& script;
-    ProgramView program;
-    Bindings& bindings;
-};
-
-// The value of a variable step's variable, read at once without the stack,
-// its name bound anew; or an error, placed at the step.
-double ReadAtOnce(Runner& runner, const Step& step) noexcept;
+// The value of the variable name in text, with count cells of arguments, for
+// a run that takes each step at once: the name bound anew, the value read
+// without the stack; or an error, placed at position.
+double ReadAtOnce(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
+                  std::int16_t position) noexcept;
 // A cell step's work, done at once for value: false with the error placed
 // at position.  And a release step's, for count cells.
 bool TakeCellAtOnce(real::RealWord value, std::int16_t position) noexcept;

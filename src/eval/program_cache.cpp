@@ -113,10 +113,8 @@ struct Cache {
 };
 constinit Cache cache{};
 
-// The scratch where a text is compiled, and the bindings of the names of a
-// text evaluated while it is compiled.
+// The scratch where a text is compiled.
 constinit Program compiled{};
-constinit NameBinding scratch_bindings[kMaxNames]{};
 
 IndexSlot& SlotOf(std::uint64_t hash) { return cache.index[static_cast<std::size_t>(hash >> 32) % kProgramIndexSlots]; }
 std::uint8_t TagOf(std::uint64_t hash) { return static_cast<std::uint8_t>(hash); }
@@ -207,14 +205,14 @@ bool RunEntry(state::Script& script, Entry* entry, real::RealWord& value) {
 // only its tag is recorded.  In line in EvaluateText, whose path it is.
 [[gnu::always_inline]] inline bool EvaluateCached(state::Script& script, std::string_view text,
                                                   real::RealWord& value) {
-    if (cache.off) return EvaluateWhileCompiling(script, text, compiled, scratch_bindings, value);
+    if (cache.off) return EvaluateWhileCompiling(script, text, value);
     std::uint64_t hash = HashText(text);
     IndexSlot& slot = SlotOf(hash);
     IndexSlot read = slot;
     if (Entry* entry = Find(read, hash, text)) return RunEntry(script, entry, value);
     if (read.seen != TagOf(hash)) {
         slot.seen = TagOf(hash);
-        return EvaluateWhileCompiling(script, text, compiled, scratch_bindings, value);
+        return EvaluateWhileCompiling(script, text, value);
     }
     CompileText(text, compiled);
     return RunEntry(script, Keep(hash, text, compiled), value);

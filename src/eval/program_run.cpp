@@ -166,12 +166,11 @@ RealWord ReadVariable(state::Script& script, const ProgramView& program, Binding
 
 // ---- Steps -------------------------------------------------------------------
 
-// A variable step's value when its name is a node of the store holding a
-// number and it has no argument cells, which no error can follow; else
-// false, for ReadVariable to give the value or the error.
-bool ReadStoredNumber(const Bindings& bindings, const Step& step, double& value) {
-    const NameBinding& binding = bindings.names[step.name];
-    if (binding.meaning != Meaning::kStoreNode || step.count != 0) return false;
+// A variable's value when its name is a node of the store holding a number
+// and it has no argument cells, which no error can follow; else false, for
+// ReadVariable to give the value or the error.
+bool ReadStoredNumber(const NameBinding& binding, std::uint16_t count, double& value) {
+    if (binding.meaning != Meaning::kStoreNode || count != 0) return false;
     std::uint8_t type = binding.node->ValueType;
     if (type == state::kStoreReal) {
         value = real::ToDouble(Loaded(binding.node->Value));
@@ -180,6 +179,19 @@ bool ReadStoredNumber(const Bindings& bindings, const Step& step, double& value)
     if (type != state::kStoreInteger) return false;
     value = state::IntegerOfBlock(binding.node->Value);
     return true;
+}
+
+// ReadVariable on a name bound already, its error placed at position.  Out
+// of line, off the common path of a variable read at once.
+[[gnu::noinline]] double ReadOneNameAtOnce(state::Script& script, std::string_view text, const NameRef& name,
+                                           NameBinding binding, std::uint16_t count, std::int16_t position) {
+    NameBinding names[1] = {binding};
+    Bindings bindings{&script, 0, 0, names};
+    ProgramView program{text, nullptr, 0, &name, 1, nullptr};
+    Step step{StepKind::kVariable, Operands::kStack, 0, 0, count, position, real::kZeroWord};
+    RealWord value = ReadVariable(script, program, bindings, step);
+    if (EvalErrorPending()) PlaceEvalError(position, RV_INPUT_EXPRESSION);
+    return real::ToDouble(value);
 }
 
 // A call on its one argument: the argument's cell is taken and released
@@ -226,14 +238,15 @@ void ReleaseCellsAtOnce(std::uint16_t count) noexcept {
     for (std::uint16_t i = 0; i < count; ++i) PopArgument(run.cells);
 }
 
-// A number of the store without argument cells is read as the run reads it.
-double ReadAtOnce(Runner& runner, const Step& step) noexcept {
-    runner.bindings.names[step.name] = BindingOf(runner.script, runner.program.names[step.name], runner.program.text);
+// A number of the store without argument cells is read as the run reads it;
+// anything else goes the way of a run's variable step, for a program of one
+// name.
+double ReadAtOnce(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
+                  std::int16_t position) noexcept {
+    NameBinding binding = BindingOf(script, name, text);
     double stored;
-    if (ReadStoredNumber(runner.bindings, step, stored)) return stored;
-    RealWord value = ReadVariable(runner.script, runner.program, runner.bindings, step);
-    if (EvalErrorPending()) PlaceEvalError(step.position, RV_INPUT_EXPRESSION);
-    return real::ToDouble(value);
+    if (ReadStoredNumber(binding, count, stored)) return stored;
+    return ReadOneNameAtOnce(script, text, name, binding, count, position);
 }
 
 void AbandonRun() noexcept { ReleaseArguments(run.cells); }
@@ -278,7 +291,7 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
             case Dispatch(kRelease, kStack): ReleaseCellsAtOnce(step->count); continue;
             case Dispatch(kVariable, kStack):
                 *below++ = top;
-                if (ReadStoredNumber(bindings, *step, read)) {
+                if (ReadStoredNumber(bindings.names[step->name], step->count, read)) {
                     top = read;
                     continue;
                 }
