@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/ansi.h"
 #include "base/limits.h"
 #include "eval/eval_error.h"
@@ -56,47 +60,70 @@ bool IsBlank(char c) {
     return ((kBlankMask >> (code & 63)) & (code < 64 ? 1u : 0u)) != 0;
 }
 
-// The bytes of word that are not blanks, each marked by its high bit.  A
-// byte is a blank when it equals 0x20 or 0x09, that is when one of its xors
-// with them is zero; (b & 0x7F) + 0x7F | b has its high bit set exactly
-// when b is not zero, with no carry into the next byte.
+// The characters of a run of blanks are looked at a block at a time: the
+// bytes of a block that are not blanks are marked, and the first mark tells
+// where the run ends.  Where the processor has them, a block is 16 bytes
+// compared at once; else a word of 8, told apart by carries.
+#if defined(__SSE2__)
+constexpr std::ptrdiff_t kBlockBytes = 16;
+using Marks = std::uint32_t;
+
+// A bit for each byte of the block at bytes that is not a blank, the first
+// byte's lowest.
+Marks NonBlankMarks(const char* bytes) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\t')));
+    return ~static_cast<Marks>(_mm_movemask_epi8(blanks)) & 0xFFFF;
+}
+
+// The place in the block of the first byte marked; marks is not zero.
+std::size_t FirstMarked(Marks marks) { return static_cast<std::size_t>(std::countr_zero(marks)); }
+
+// The marks of the bytes after the first count.
+Marks AfterFirst(Marks marks, std::ptrdiff_t count) { return marks >> count; }
+#else
+constexpr std::ptrdiff_t kBlockBytes = 8;
+using Marks = std::uint64_t;
+
+// The bytes of the word at bytes that are not blanks, each marked by its
+// high bit.  A byte is a blank when it equals 0x20 or 0x09, that is when
+// one of its xors with them is zero; (b & 0x7F) + 0x7F | b has its high bit
+// set exactly when b is not zero, with no carry into the next byte.
 constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
 constexpr std::uint64_t kSpaces = 0x2020202020202020ull;
 constexpr std::uint64_t kTabs = 0x0909090909090909ull;
 std::uint64_t NonZeroBytes(std::uint64_t word) { return ((word & kLowBits) + kLowBits) | word; }
-std::uint64_t NonBlankBytes(std::uint64_t word) {
+Marks NonBlankMarks(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
     return NonZeroBytes(word ^ kSpaces) & NonZeroBytes(word ^ kTabs) & ~kLowBits;
 }
 
-std::uint64_t Load64(const char* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// The place in a word of its first byte in memory that others marks.
-std::size_t FirstMarked(std::uint64_t others) {
-    int bits = std::endian::native == std::endian::little ? std::countr_zero(others) : std::countl_zero(others);
+std::size_t FirstMarked(Marks marks) {
+    int bits = std::endian::native == std::endian::little ? std::countr_zero(marks) : std::countl_zero(marks);
     return static_cast<std::size_t>(bits / 8);
 }
 
+Marks AfterFirst(Marks marks, std::ptrdiff_t count) {
+    return std::endian::native == std::endian::little ? marks >> (8 * count) : marks << (8 * count);
+}
+#endif
+
 // The first character from next on, in text up to end, that is not a
-// blank, in a run of blanks past its first two: eight characters at a time,
-// the last eight of the text overlapping the ones before when fewer remain.
-// Out of line: most elements are followed by one blank at most.
+// blank, in a run of blanks past its first two: a block at a time, the last
+// block of the text overlapping the ones before when fewer characters
+// remain.  Out of line: most elements are followed by one blank at most.
 [[gnu::noinline]] const char* SkipBlankRun(const char* text, const char* next, const char* end) {
-    for (; end - next >= 8; next += 8) {
-        if (std::uint64_t others = NonBlankBytes(Load64(next))) return next + FirstMarked(others);
+    for (; end - next >= kBlockBytes; next += kBlockBytes) {
+        if (Marks others = NonBlankMarks(next)) return next + FirstMarked(others);
     }
-    auto remaining = static_cast<std::size_t>(end - next);
-    if (remaining == 0 || next - text < static_cast<std::ptrdiff_t>(8 - remaining)) {
+    std::ptrdiff_t remaining = end - next;
+    if (remaining == 0 || next - text < kBlockBytes - remaining) {
         while (next != end && IsBlank(*next)) ++next;
         return next;
     }
-    // The last eight characters, those before next shifted out.
-    std::uint64_t others = NonBlankBytes(Load64(end - 8));
-    std::size_t before = 8 * (8 - remaining);
-    others = std::endian::native == std::endian::little ? others >> before : others << before;
+    // The last block, the characters before next left out.
+    Marks others = AfterFirst(NonBlankMarks(end - kBlockBytes), kBlockBytes - remaining);
     return others == 0 ? end : next + FirstMarked(others);
 }
 
