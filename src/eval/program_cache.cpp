@@ -50,6 +50,11 @@ std::uint64_t HashText(std::string_view text) {
     if (n < 4) return Fold(hash ^ (Byte(bytes, 0) << 16 | Byte(bytes, n / 2) << 8 | Byte(bytes, n - 1)), n);
     if (n <= 8) return Fold(hash ^ Load32(bytes), Load32(bytes + n - 4));
     if (n <= 16) return Fold(hash ^ Load64(bytes), Load64(bytes + n - 8));
+    // Up to 32 bytes, the loop below once, without the loop.
+    if (n <= 32) {
+        return hash + Fold(Load64(bytes) ^ kMixA, Load64(bytes + 8)) +
+               Fold(Load64(bytes + n - 16) ^ (kMixA + kMixB), Load64(bytes + n - 8));
+    }
     std::uint64_t salt = kMixA;
     for (std::size_t i = 0; i + 16 < n; i += 16, salt += kMixB) hash += Fold(Load64(bytes + i) ^ salt, Load64(bytes + i + 8));
     return hash + Fold(Load64(bytes + n - 16) ^ salt, Load64(bytes + n - 8));
