@@ -166,11 +166,13 @@ RealWord ReadVariable(state::Script& script, const ProgramView& program, Binding
 
 // ---- Steps -------------------------------------------------------------------
 
-// A variable's value when its name is a node of the store holding a number
-// and it has no argument cells, which no error can follow; else false, for
-// ReadVariable to give the value or the error.
-bool ReadStoredNumber(const NameBinding& binding, std::uint16_t count, double& value) {
-    if (binding.meaning != Meaning::kStoreNode || count != 0) return false;
+// A variable step's value when its name is a node of the store holding a
+// number and it has no argument cells, which no error can follow; else
+// false, for ReadVariable to give the value or the error.  In line in the
+// run, whose common step it is.
+[[gnu::always_inline]] inline bool ReadStoredNumber(const Bindings& bindings, const Step& step, double& value) {
+    const NameBinding& binding = bindings.names[step.name];
+    if (binding.meaning != Meaning::kStoreNode || step.count != 0) return false;
     std::uint8_t type = binding.node->ValueType;
     if (type == state::kStoreReal) {
         value = real::ToDouble(Loaded(binding.node->Value));
@@ -179,19 +181,6 @@ bool ReadStoredNumber(const NameBinding& binding, std::uint16_t count, double& v
     if (type != state::kStoreInteger) return false;
     value = state::IntegerOfBlock(binding.node->Value);
     return true;
-}
-
-// ReadVariable on a name bound already, its error placed at position.  Out
-// of line, off the common path of a variable read at once.
-[[gnu::noinline]] double ReadOneNameAtOnce(state::Script& script, std::string_view text, const NameRef& name,
-                                           NameBinding binding, std::uint16_t count, std::int16_t position) {
-    NameBinding names[1] = {binding};
-    Bindings bindings{&script, 0, 0, names};
-    ProgramView program{text, nullptr, 0, &name, 1, nullptr};
-    Step step{StepKind::kVariable, Operands::kStack, 0, 0, count, position, real::kZeroWord};
-    RealWord value = ReadVariable(script, program, bindings, step);
-    if (EvalErrorPending()) PlaceEvalError(position, RV_INPUT_EXPRESSION);
-    return real::ToDouble(value);
 }
 
 // A call on its one argument: the argument's cell is taken and released
@@ -238,17 +227,6 @@ void ReleaseCellsAtOnce(std::uint16_t count) noexcept {
     for (std::uint16_t i = 0; i < count; ++i) PopArgument(run.cells);
 }
 
-// A number of the store without argument cells is read as the run reads it;
-// anything else goes the way of a run's variable step, for a program of one
-// name.
-double ReadAtOnce(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
-                  std::int16_t position) noexcept {
-    NameBinding binding = BindingOf(script, name, text);
-    double stored;
-    if (ReadStoredNumber(binding, count, stored)) return stored;
-    return ReadOneNameAtOnce(script, text, name, binding, count, position);
-}
-
 void AbandonRun() noexcept { ReleaseArguments(run.cells); }
 
 // The value on top of the stack is kept in a register (top), the values
@@ -291,7 +269,7 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
             case Dispatch(kRelease, kStack): ReleaseCellsAtOnce(step->count); continue;
             case Dispatch(kVariable, kStack):
                 *below++ = top;
-                if (ReadStoredNumber(bindings.names[step->name], step->count, read)) {
+                if (ReadStoredNumber(bindings, *step, read)) {
                     top = read;
                     continue;
                 }
@@ -318,6 +296,23 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
     }
     value = real::WordOfValue(top);
     return true;
+}
+
+// The variable step of a program of one name, read as the run reads it:
+// the name bound anew, a number of the store without argument cells read at
+// once, anything else by ReadVariable.  After the run, to leave its code as
+// it is.
+double ReadAtOnce(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
+                  std::int16_t position) noexcept {
+    NameBinding names[1] = {BindingOf(script, name, text)};
+    Bindings bindings{&script, 0, 0, names};
+    Step step{StepKind::kVariable, Operands::kStack, 0, 0, count, position, real::kZeroWord};
+    double stored;
+    if (ReadStoredNumber(bindings, step, stored)) return stored;
+    ProgramView program{text, nullptr, 0, &name, 1, nullptr};
+    RealWord value = ReadVariable(script, program, bindings, step);
+    if (EvalErrorPending()) PlaceEvalError(position, RV_INPUT_EXPRESSION);
+    return real::ToDouble(value);
 }
 
 }  // namespace rivevare::eval
