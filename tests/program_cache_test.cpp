@@ -106,7 +106,7 @@ TEST(ProgramCacheTest, ReadsVariablesAsTheTablesAreNow) {
 // assignment still finds the name's own variable.
 TEST(ProgramCacheTest, MoreNamesThanTheKnownNodesHoldEachFindTheirOwn) {
     CREATESCROBJECT();
-    constexpr int kNames = 100;
+    constexpr int kNames = 600;
     auto name = [](int i) { return "V" + std::to_string(i); };
     for (int i = 0; i < kNames; ++i) ASSERT_EQ(ADDVARIABLE(name(i).c_str(), 2, std::to_string(i).c_str()), 0);
     for (int round = 0; round < 2; ++round) {

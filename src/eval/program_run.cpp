@@ -43,12 +43,12 @@ void ForgetStaleKnownNodes(state::Script& script) {
 
 // The slot of a key (not 0): the one that holds it, or the empty one where
 // it goes, the first of either from the slot its hash gives on; nullptr
-// when neither is found, all slots holding other keys.
+// when neither is found within the probes, all holding other keys.
 state::NodeOfName* SlotOf(state::KnownNodes& known, std::uint64_t key) {
     constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ull;
     constexpr std::size_t kSlots = state::KnownNodes::kSlots;
     std::size_t at = (key * kSpread) >> (64 - std::countr_zero(kSlots));
-    for (std::size_t probe = 0; probe < kSlots; ++probe, at = (at + 1) % kSlots) {
+    for (std::size_t probe = 0; probe < state::KnownNodes::kProbes; ++probe, at = (at + 1) % kSlots) {
         state::NodeOfName& slot = known.nodes[at];
         if (slot.key == key || slot.key == 0) return &slot;
     }

@@ -112,13 +112,17 @@ struct TokenSettings {
 
 // The store's nodes of names that the evaluator found before, keyed by a
 // short name's bytes, for a version of the store's nodes: each in the slot
-// its key's hash gives or the first free one after it (the key 0: free).
+// its key's hash gives or the first free one of the kProbes after it (the
+// key 0: free).  Room for twice as many names as the variable table holds,
+// so that a program of a few hundred variables finds each in a probe or two;
+// a name that finds no free slot within the probes is looked up in full.
 struct NodeOfName {
     std::uint64_t key;
     SymbolNode* node;
 };
 struct KnownNodes {
-    static constexpr std::size_t kSlots = 64;
+    static constexpr std::size_t kSlots = 256;
+    static constexpr std::size_t kProbes = 16;
     std::uint64_t built_for;
     NodeOfName nodes[kSlots];
 };
