@@ -118,8 +118,7 @@ constinit Cache cache{};
 constinit Program compiled{};
 constinit NameBinding scratch_bindings[kMaxNames]{};
 
-std::size_t HomeOf(std::uint64_t hash) { return static_cast<std::size_t>(hash >> 32) % kProgramIndexSlots; }
-IndexSlot& SlotOf(std::uint64_t hash) { return cache.index[HomeOf(hash)]; }
+IndexSlot& SlotOf(std::uint64_t hash) { return cache.index[static_cast<std::size_t>(hash >> 32) % kProgramIndexSlots]; }
 std::uint8_t TagOf(std::uint64_t hash) { return static_cast<std::uint8_t>(hash); }
 
 Entry* EntryAt(std::uint16_t place) { return reinterpret_cast<Entry*>(cache.store + 8 * (place - 1)); }
@@ -163,31 +162,6 @@ Entry* Find(IndexSlot slot, std::uint64_t hash, std::string_view text) {
     return entry;
 }
 
-// The index's slots go in pairs: a text's program is kept in its home slot
-// or in the other slot of the pair, in the same cache line, so that
-// two texts whose homes meet each keep their programs.  A text kept when
-// both slots are taken takes the place of the older program of the two (the
-// one nearer the start of the store).
-IndexSlot& PartnerOf(std::uint64_t hash) { return cache.index[HomeOf(hash) ^ 1]; }
-
-IndexSlot& SlotToKeepIn(std::uint64_t hash) {
-    IndexSlot& home = SlotOf(hash);
-    IndexSlot& partner = PartnerOf(hash);
-    if (home.place == 0) return home;
-    if (partner.place == 0) return partner;
-    return home.place < partner.place ? home : partner;
-}
-
-bool Holds(IndexSlot slot, std::uint64_t hash) { return (slot.place != 0) & (slot.kept == TagOf(hash)); }
-
-// The entry of text in its home slot or the other of the pair, or nullptr;
-// both are asked in one branch, as Find does.
-Entry* FindInPair(IndexSlot home, IndexSlot partner, std::uint64_t hash, std::string_view text) {
-    if (!(Holds(home, hash) | Holds(partner, hash))) return nullptr;
-    if (Entry* entry = Find(home, hash, text)) return entry;
-    return Find(partner, hash, text);
-}
-
 void Empty() {
     for (IndexSlot& slot : cache.index) slot.place = 0;
     cache.used = 0;
@@ -209,7 +183,7 @@ Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
     std::memcpy(PartOf<NameRef>(entry, layout.names), program.names, program.name_count * sizeof(NameRef));
     if (program.fails) std::memcpy(PartOf<FinalError>(entry, layout.final_error), &program.final_error, sizeof(FinalError));
     std::memcpy(PartOf<char>(entry, layout.text), text.data(), text.size());
-    IndexSlot& slot = SlotToKeepIn(hash);
+    IndexSlot& slot = SlotOf(hash);
     slot.place = static_cast<std::uint16_t>(cache.used / 8 + 1);
     slot.kept = TagOf(hash);
     cache.used += layout.size;
@@ -237,8 +211,7 @@ bool RunEntry(state::Script& script, Entry* entry, real::RealWord& value) {
     std::uint64_t hash = HashText(text);
     IndexSlot& slot = SlotOf(hash);
     IndexSlot read = slot;
-    IndexSlot partner = PartnerOf(hash);
-    if (Entry* entry = FindInPair(read, partner, hash, text)) return RunEntry(script, entry, value);
+    if (Entry* entry = Find(read, hash, text)) return RunEntry(script, entry, value);
     if (read.seen != TagOf(hash)) {
         slot.seen = TagOf(hash);
         return EvaluateWhileCompiling(script, text, compiled, scratch_bindings, value);
