@@ -39,16 +39,17 @@ void ForgetStaleKnownNodes(state::Script& script) {
     if (known.built_for == version) return;
     for (state::NodeOfName& slot : known.nodes) slot = state::NodeOfName{0, nullptr};
     known.built_for = version;
+    known.filled = 0;
 }
 
 // The slot of a key (not 0): the one that holds it, or the empty one where
 // it goes, the first of either from the slot its hash gives on; nullptr
-// when neither is found within the probes, all holding other keys.
+// when neither is found, all slots holding other keys.
 state::NodeOfName* SlotOf(state::KnownNodes& known, std::uint64_t key) {
     constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ull;
     constexpr std::size_t kSlots = state::KnownNodes::kSlots;
     std::size_t at = (key * kSpread) >> (64 - std::countr_zero(kSlots));
-    for (std::size_t probe = 0; probe < state::KnownNodes::kProbes; ++probe, at = (at + 1) % kSlots) {
+    for (std::size_t probe = 0; probe < kSlots; ++probe, at = (at + 1) % kSlots) {
         state::NodeOfName& slot = known.nodes[at];
         if (slot.key == key || slot.key == 0) return &slot;
     }
@@ -60,9 +61,16 @@ state::SymbolNode* FindKnown(state::KnownNodes& known, std::uint64_t key) {
     return slot != nullptr && slot->key == key ? slot->node : nullptr;
 }
 
+// Keeps the node of a key, unless the slots are as full as they may be.
 void Know(state::KnownNodes& known, std::uint64_t key, state::SymbolNode* node) {
     if (key == 0) return;
-    if (state::NodeOfName* slot = SlotOf(known, key)) *slot = state::NodeOfName{key, node};
+    state::NodeOfName* slot = SlotOf(known, key);
+    if (slot == nullptr) return;
+    if (slot->key == 0) {
+        if (known.filled == state::KnownNodes::kMostFilled) return;
+        ++known.filled;
+    }
+    *slot = state::NodeOfName{key, node};
 }
 
 // The node the store holds for name, or nullptr: FindVariable gives

@@ -112,18 +112,18 @@ struct TokenSettings {
 
 // The store's nodes of names that the evaluator found before, keyed by a
 // short name's bytes, for a version of the store's nodes: each in the slot
-// its key's hash gives or the first free one of the kProbes after it (the
-// key 0: free).  Room for twice as many names as the variable table holds,
-// so that a program of a few hundred variables finds each in a probe or two;
-// a name that finds no free slot within the probes is looked up in full.
+// its key's hash gives or the first free one after it (the key 0: free).
+// At most three slots in four are filled, so that a name not known is told
+// so within a few probes; names beyond those are looked up in full.
 struct NodeOfName {
     std::uint64_t key;
     SymbolNode* node;
 };
 struct KnownNodes {
-    static constexpr std::size_t kSlots = 256;
-    static constexpr std::size_t kProbes = 16;
+    static constexpr std::size_t kSlots = 512;
+    static constexpr std::size_t kMostFilled = kSlots / 4 * 3;
     std::uint64_t built_for;
+    std::size_t filled;
     NodeOfName nodes[kSlots];
 };
 
