@@ -157,5 +157,17 @@ TEST(ProgramCacheTest, AFullStoreIsEmptiedAndFilledAnew) {
     DESTROYSCROBJECT(0);
 }
 
+// Texts evaluated in turn, more than the index has slots, so that many
+// homes meet, twice and more: each text keeps its own value.
+TEST(ProgramCacheTest, TextsWhoseHomesMeetEachKeepTheirOwnValue) {
+    CREATESCROBJECT();
+    ASSERT_EQ(ADDVARIABLE("SEVEN", 2, "7"), 0);
+    auto text = [](int i) { return "SEVEN * 3 + " + std::to_string(i); };
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 1500; ++i) ASSERT_EQ(Evaluate(text(i)).text, std::to_string(i + 21)) << round << " " << i;
+    }
+    DESTROYSCROBJECT(0);
+}
+
 }  // namespace
 }  // namespace rivevare
