@@ -2,6 +2,7 @@
  * Each hands its kept texts to the library as they are. */
 #define _POSIX_C_SOURCE 200809L /* isatty */
 
+#include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -53,9 +54,19 @@ static void end_line(Run *run) {
     run->zone_pending = 0;
 }
 
+/* Moves the column on by count characters, a line's length at most.  Only
+ * its place in a zone and whether it is past the start of the line count, so
+ * that on a line without end it keeps both without overflowing. */
+static void advance(Run *run, size_t count) {
+    if (run->column > INT_MAX / 2) run->column = run->column % PRINT_ZONE + PRINT_ZONE;
+    run->column += (int)count;
+}
+
 static void move_to_zone(Run *run) {
+    int blanks = PRINT_ZONE - run->column % PRINT_ZONE;
     if (!run->zone_pending) return;
-    run->column += printf("%*s", PRINT_ZONE - run->column % PRINT_ZONE, "");
+    printf("%*s", blanks, "");
+    advance(run, (size_t)blanks);
     run->zone_pending = 0;
 }
 
@@ -63,7 +74,7 @@ static void print_text(Run *run, const char *text) {
     size_t length = strlen(text);
     move_to_zone(run);
     fwrite(text, 1, length, stdout);
-    run->column += (int)length;
+    advance(run, length);
 }
 
 /* A number with a blank after it, and one before it unless it is negative. */
@@ -73,7 +84,7 @@ static void print_number(Run *run, const ShortText *value) {
     if (!sign) putchar(' ');
     fwrite(value->chars, 1, value->length, stdout);
     putchar(' ');
-    run->column += value->length + (sign ? 1 : 2);
+    advance(run, (size_t)value->length + (sign ? 1 : 2));
 }
 
 static void report(Run *run, const char *format, va_list args) {
@@ -263,14 +274,35 @@ static void do_print(Run *run, const Statement *statement) {
     if (last == 0) end_line(run);
 }
 
+/* Reads a line of the standard input, without its '\n', into answer of
+ * MAX_LINE + 1 bytes; 1 when one was read, 0 at the end of the input or
+ * when reading fails, -1 for a line longer than MAX_LINE, whose reading
+ * stops there: the rest of it is no answer to the next INPUT. */
+static int read_answer(char *answer) {
+    size_t length = 0;
+    int c;
+    while ((c = getchar()) != EOF && c != '\n') {
+        if (length == MAX_LINE) return -1;
+        answer[length++] = (char)c;
+    }
+    answer[length] = '\0';
+    return !ferror(stdin) && (c == '\n' || length > 0);
+}
+
 static void do_input(Run *run, const Statement *statement) {
     const char *name = statement->as.input.name;
-    char answer[MAX_LINE + 2];
+    char answer[MAX_LINE + 1];
     size_t length;
+    int got;
     print_text(run, statement->as.input.prompt);
     if (statement->as.input.asks) print_text(run, "? ");
     fflush(stdout);
-    if (fgets(answer, sizeof answer, stdin) == NULL) {
+    got = read_answer(answer);
+    if (got < 0) {
+        fail(run, "INPUT: the answer is longer than %d characters", MAX_LINE);
+        return;
+    }
+    if (got == 0) {
         fail(run, "INPUT found no more input");
         return;
     }
@@ -402,7 +434,9 @@ int run_program(const Program *program) {
     Run run;
     memset(&run, 0, sizeof run);
     run.program = program;
-    for (run.line = 0; !run.ended && run.line < program->count; run.line = run.next) {
+    /* Once a write of the output has failed, running on (perhaps without
+     * end) is of no use: the failure is reported when the program ends. */
+    for (run.line = 0; !run.ended && !ferror(stdout) && run.line < program->count; run.line = run.next) {
         run.next = run.line + 1;
         execute(&run, &program->statements[run.line]);
     }

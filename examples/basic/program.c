@@ -20,7 +20,10 @@ static int append_line(Program *program, const char *text, size_t length) {
 
 /* One line of the file as read: its first MAX_LINE characters, and how many
  * it has and whether one of them is a NUL (which would end it early for
- * every later reader). */
+ * every later reader).  Loading stops at a line that holds a NUL or is too
+ * long, so the reading of such a line stops as soon as it is known to be
+ * bad: the first NUL, or the first character past MAX_LINE.  A file without
+ * end, such as /dev/zero, is refused at once. */
 typedef struct Line {
     char text[MAX_LINE + 1];
     size_t length;
@@ -51,6 +54,7 @@ static int read_line(FILE *file, Line *line) {
         }
         for (; carriage_returns > 0; --carriage_returns) put_char(line, '\r');
         put_char(line, c);
+        if (line->holds_nul || line->length > MAX_LINE) break;
     }
     return any;
 }

@@ -7,6 +7,7 @@
  * and goes on, or with --strict stops at the first.  Exit status: 0 no
  * error, 1 errors were reported or a file could not be used, 2 usage.
  */
+#include <errno.h>
 #include <string.h>
 
 #include "gcode.h"
@@ -39,9 +40,9 @@ static int read_options(int argc, char **argv, Options *options) {
 }
 
 /* Reads one line without its end (LF, CR LF or a lone CR) into line
- * (MAX_LINE + 1 bytes); gives its length, MAX_LINE + 1 when it was longer
- * (the rest is skipped), or -1 at the end of the file.  A NUL byte becomes a
- * blank, and *nul the column of the first. */
+ * (MAX_LINE + 1 bytes); gives its length, MAX_LINE + 1 when it is longer
+ * (the rest is left unread), or -1 at the end of the file.  A NUL byte
+ * becomes a blank, and *nul the column of the first. */
 static long read_line(FILE *file, char *line, int *nul) {
     long length = 0;
     int c;
@@ -54,9 +55,8 @@ static long read_line(FILE *file, char *line, int *nul) {
         }
         if (length == MAX_LINE) {
             ++length;
-            continue;
+            break;
         }
-        if (length > MAX_LINE) continue;
         if (c == '\0') {
             if (*nul == 0) *nul = (int)length + 1;
             c = ' ';
@@ -68,13 +68,27 @@ static long read_line(FILE *file, char *line, int *nul) {
     return length;
 }
 
-/* Creates the reader's script object; gives its index, or -1. */
-/* Steps over a UTF-8 byte order mark, which some editors write first. */
-static void skip_byte_order_mark(FILE *file) {
-    unsigned char start[3];
-    if (fread(start, 1, 3, file) != 3 || memcmp(start, "\xef\xbb\xbf", 3) != 0) rewind(file);
+/* Reads on to the end of a line longer than MAX_LINE, a line's length at a
+ * time. */
+static void skip_rest_of_line(FILE *file, char *line) {
+    int nul;
+    while (read_line(file, line, &nul) > MAX_LINE) continue;
 }
 
+/* Steps over a UTF-8 byte order mark, which some editors write first.  Only
+ * its first byte is read before it is known to be one, since a pipe can take
+ * back no more than a byte, and a file cannot be read again from its start. */
+static void skip_byte_order_mark(FILE *file) {
+    unsigned char rest[2];
+    int c = getc(file);
+    if (c != 0xef) {
+        ungetc(c, file);
+        return;
+    }
+    if (fread(rest, 1, 2, file) != 2 || memcmp(rest, "\xbb\xbf", 2) != 0) rewind(file);
+}
+
+/* Creates the reader's script object; gives its index, or -1. */
 static int16_t start_library(void) {
     int16_t object = CREATESCROBJECT();
     if (object < 0) return -1;
@@ -94,7 +108,10 @@ static void read_program(FILE *file, Reporter *reporter, Machine *machine) {
         enum LineKind kind;
         ++number;
         if (length > MAX_LINE) {
+            /* Reported before the rest is read, so that --strict stops at
+             * once, even on input without end. */
             report(reporter, number, 0, NULL, "longer than %d characters", MAX_LINE);
+            if (!reporter->stopped) skip_rest_of_line(file, line);
             continue;
         }
         if (nul > 0) report(reporter, number, nul, NULL, "a NUL byte");
@@ -111,8 +128,14 @@ static void read_program(FILE *file, Reporter *reporter, Machine *machine) {
 
 static int draw(const Options *options, FILE *records, const Machine *machine) {
     const char *name = strrchr(options->program, '/');
-    FILE *out = fopen(options->svg, "w");
+    FILE *out;
     int ok;
+    /* The records are read back from the start, which forgets a failed write. */
+    if (fflush(records) != 0 || ferror(records)) {
+        perror("gcode: a temporary file for the drawing");
+        return 0;
+    }
+    out = fopen(options->svg, "w");
     if (out == NULL) {
         perror(options->svg);
         return 0;
@@ -123,6 +146,21 @@ static int draw(const Options *options, FILE *records, const Machine *machine) {
         return 0;
     }
     return 1;
+}
+
+/* Whether all that was printed reached the standard output; else says why.
+ * A full disk or a closed descriptor shows when the output is flushed, on
+ * some file systems only when it is closed; a closed standard output that
+ * nothing was written to is no failure. */
+static int output_written(void) {
+    int failed = ferror(stdout);
+    errno = 0;
+    if (fflush(stdout) != 0 || (fclose(stdout) != 0 && errno != EBADF)) failed = 1;
+    if (failed && errno != 0)
+        fprintf(stderr, "gcode: write error: %s\n", strerror(errno));
+    else if (failed)
+        fprintf(stderr, "gcode: write error\n");
+    return !failed;
 }
 
 int main(int argc, char **argv) {
@@ -168,5 +206,6 @@ int main(int argc, char **argv) {
     }
     fclose(file);
     DESTROYSCROBJECT(object);
+    if (!output_written()) status = 1;
     return status;
 }

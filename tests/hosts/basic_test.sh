@@ -43,6 +43,11 @@ expect 2 "" "usage: basic SCRIPT.bas" "$basic"
 expect 1 "" "$work/none.bas: No such file or directory" "$basic" "$work/none.bas"
 expect 1 "" "$work: Is a directory" "$basic" "$work"
 expect 1 "" "line 2: longer than 1023 characters" "$basic" "$(program 'REM' "$(printf '%01024d' 0)")"
+# A line is refused as soon as it is known to be bad, so input without end
+# is refused at once.
+expect 1 "" "line 1: holds a NUL character" timeout 10 "$basic" /dev/zero
+expect 1 "" "line 1: longer than 1023 characters" \
+    bash -c 'timeout 10 "$1" <(tr "\0" 1 </dev/zero)' - "$basic"
 # A line ends at its '\n' only; the '\r's before it are not part of it.
 printf 'PRINT 1\nPRINT 2\0 + 3\n' >"$work/nul.bas"
 expect 1 "" "line 2: holds a NUL character" "$basic" "$work/nul.bas"
@@ -94,7 +99,19 @@ expect 1 "x = " $'line 1: Divide by Zero (error 14)\n  PRINT "x = "; 1/0\n      
     "$basic" "$(program 'PRINT "x = "; 1/0')"
 expect 1 "a" "line 1: ';' or ',' is missing before 'b'" "$basic" "$(program 'PRINT "a" "b"')"
 expect 1 "" "line 1: unexpected '5'" "$basic" "$(program 'END 5')"
+# A write of the output that failed fails the program, and says why.
+expect 1 "" "basic: write error: No space left on device" \
+    bash -c '"$1" "$2" >/dev/full' - "$basic" "$examples/primes.bas"
+expect 1 "" "basic: write error: Bad file descriptor" bash -c '"$1" "$2" >&-' - "$basic" "$examples/primes.bas"
+expect 0 "" "" bash -c '"$1" "$2" >&-' - "$basic" "$(program 'REM prints nothing')"
+# A program that prints without end stops at the first write that fails (the
+# cause is named when the C library still holds it).
+expect 1 "basic: write error" "" bash -c 'set -o pipefail; timeout 10 "$1" "$2" 2>&1 >/dev/full | cut -d: -f1,2' \
+    - "$basic" "$(program 'Again: PRINT "x"' 'GOTO Again')"
 input=$'abc\n' expect 1 "? abc" "line 1: INPUT: 'abc' is not a number" "$basic" "$(program 'INPUT N')"
 expect 1 "? " "line 1: INPUT found no more input" "$basic" "$(program 'INPUT N')"
+# An answer too long is refused, not cut with its rest left for the next INPUT.
+input="5$(printf '%1100s' '')"$'\n7\n' expect 1 "? " "line 1: INPUT: the answer is longer than 1023 characters" \
+    "$basic" "$(program 'INPUT A' 'INPUT B')"
 
 finish

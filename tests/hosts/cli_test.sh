@@ -91,6 +91,34 @@ eval_group() {
     { head -c 1048577 /dev/zero | tr '\0' 1; printf '\n1+1\n'; } >"$work/long.txt"
     expect 2 "2" "rivevare eval: line 1 of the standard input is longer than 1048576 bytes" \
         sh -c '"$0" eval <"$1"' "$rivevare" "$work/long.txt"
+    # A failed write of the output is a failure, unless a higher status is due.
+    expect 1 "" "rivevare: write error: No space left on device" sh -c '"$0" eval 1+2 >/dev/full' "$rivevare"
+    expect 1 "" "rivevare: write error: Bad file descriptor" sh -c '"$0" eval 1+2 >&-' "$rivevare"
+    expect 1 "" "rivevare: write error: No space left on device" sh -c '"$0" test 1 = 1 >/dev/full' "$rivevare"
+    expect 1 "" "rivevare: write error: No space left on device" sh -c '"$0" --help >/dev/full' "$rivevare"
+    expect 2 "" $'rivevare eval: line 1 of the standard input is longer than 1048576 bytes\nrivevare: write error: No space left on device' \
+        sh -c '"$0" eval <"$1" >/dev/full' "$rivevare" "$work/long.txt"
+    # Short of memory, the tool says so and fails rather than aborting: here
+    # with the least address space in which it starts at all (none under a
+    # sanitizer, which then skips the case).
+    local limit
+    for limit in $(seq 4000 1000 64000); do
+        (ulimit -v "$limit" && "$rivevare" --version) >/dev/null 2>&1 && break
+    done
+    if (ulimit -v "$limit" && "$rivevare" --version) >/dev/null 2>&1; then
+        expect 1 "" "rivevare: out of memory" \
+            bash -c 'ulimit -v "$2" && "$0" eval <"$1" >/dev/null' "$rivevare" "$work/long.txt" "$limit"
+    fi
+    # Input without end is read no further once a write has failed (the cause
+    # is named when the C library still holds it).
+    local command
+    for command in eval repl; do
+        expect 1 "rivevare: write error" "" bash -c \
+            'set -o pipefail; yes 1+1 | timeout 10 "$0" "$1" 2>&1 >/dev/full | cut -d: -f1,2' "$rivevare" "$command"
+    done
+    # A standard input that cannot be read is no empty one.
+    expect 1 "" "rivevare eval: standard input: cannot be read: Bad file descriptor" sh -c '"$0" eval <&-' "$rivevare"
+    expect 1 "" "rivevare test: standard input: cannot be read: Is a directory" sh -c '"$0" test <"$1"' "$rivevare" "$work"
 }
 
 test_group() {
@@ -242,6 +270,8 @@ LINES
     # "-" is the standard input or output.
     expect_files 0 basic.kw /dev/null "$rivevare" keywords compile basic.txt -
     input=$(cat basic.txt) expect_files 0 basic.kw /dev/null "$rivevare" keywords compile - -
+    expect 1 "" "rivevare: write error: No space left on device" \
+        sh -c '"$0" keywords compile basic.txt - >/dev/full' "$rivevare"
     expect 0 "    0     300  TOKEN        goto" "" \
         sh -c '"$0" tokens --keywords - goto <basic.kw' "$rivevare"
     expect 2 "" $'rivevare tokens: --keywords - reads the standard input: give the LINEs as arguments\nTry \'rivevare tokens --help\'.' \
@@ -386,6 +416,7 @@ EXPR              prints the value of EXPR, or its error
 :quit             ends, as does the end of the input
 LINES
 )" "" "$rivevare" repl
+    expect 1 "" "rivevare repl: standard input: cannot be read: Is a directory" sh -c '"$0" repl <"$1"' "$rivevare" "$work"
     input=$'1/0\n2\n' expect 1 "2" $'rivevare repl: 1/0: Divide by Zero (error 14)\n  1/0\n   ^' "$rivevare" repl
     expect 2 "" $'rivevare repl: takes no arguments\nTry \'rivevare repl --help\'.' "$rivevare" repl x
 

@@ -12,6 +12,8 @@ for program in square plate inches; do
     expect_files 0 "$examples/$program.out" /dev/null "$gcode" "$examples/$program.nc"
 done
 expect_files 1 "$examples/errors.out" "$examples/errors.err" "$gcode" "$examples/errors.nc"
+# A program read through a pipe, which cannot be read again from its start.
+expect_files 0 "$examples/square.out" /dev/null bash -c '"$1" <(cat "$2")' - "$gcode" "$examples/square.nc"
 
 file() { write_file program.nc "$@"; }
 
@@ -100,6 +102,13 @@ expect 2 "" "usage: gcode [--strict] [--svg FILE.svg] FILE.nc" "$gcode"
 expect 2 "" "usage: gcode [--strict] [--svg FILE.svg] FILE.nc" "$gcode" --fast "$examples/square.nc"
 expect 1 "" "$work/none.nc: No such file or directory" "$gcode" "$work/none.nc"
 expect 1 "" "$work: Is a directory" bash -c '"$1" "$2" >/dev/null' - "$gcode" "$work"
+# A line too long is reported before the rest is read: --strict stops at once.
+expect 1 "line 1: longer than 30000 characters" "" \
+    bash -c 'timeout 10 "$1" --strict /dev/zero 2>&1 >/dev/null' - "$gcode"
+# A failed write fails the reader and says why.
+expect 1 "" "gcode: write error: No space left on device" \
+    bash -c '"$1" "$2" >/dev/full' - "$gcode" "$examples/square.nc"
+expect 1 "" "gcode: write error: Bad file descriptor" bash -c '"$1" "$2" >&-' - "$gcode" "$examples/square.nc"
 
 # The drawing: well-formed XML, rapid moves and feed moves in paths of their
 # own, arcs as two SVG arcs turning the right way, a dot for a plunge.
@@ -124,5 +133,10 @@ plunges() { drawing "$examples/plate.nc" | grep -c '^<circle'; }
 expect 0 6 "" plunges
 expect 1 "" "$work/none/drawing.svg: No such file or directory" \
     bash -c '"$1" --svg "$2" "$3" >/dev/null' - "$gcode" "$work/none/drawing.svg" "$examples/square.nc"
+# The toolpath waits in a temporary file for the drawing: when it could not
+# all be written there (here, files are limited to 16 KiB), the drawing fails.
+long_path=$(file 'G1 F100' $(for i in {1..1000}; do echo "X$i.5Y$i.25Z-$i.75"; done))
+expect 1 "" "gcode: a temporary file for the drawing: File too large" \
+    bash -c 'trap "" XFSZ; ulimit -f 16; "$1" --svg "$2" "$3" >/dev/null' - "$gcode" "$work/long.svg" "$long_path"
 
 finish

@@ -282,11 +282,14 @@ void PrintHelp(std::ostream& out, const CommandHelp& help) {
 }
 
 std::string_view ExitStatusHelp() {
-    return "0 when the command did its work, 1 when an evaluation, a lookup or a file failed, "
+    return "0 when the command did its work, 1 when an evaluation, a lookup or a file failed "
+           "(the standard input and output included), "
            "2 when the command line or an input text cannot be used: an unknown command or "
            "option, a missing or malformed argument, a text with a character that has no "
            "Windows-1252 form. test has the statuses of test(1): 0 true, 1 false, 2 not "
-           "tested. Of several items the highest status counts.";
+           "tested. Of several items the highest status counts. A failed read of the "
+           "standard input or write of the standard output (a full disk, say) is reported "
+           "and gives at least 1, with test too.";
 }
 
 std::string_view CharacterSetHelp() {

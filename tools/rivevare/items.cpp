@@ -1,6 +1,7 @@
 #include "items.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "cli.h"
@@ -22,7 +23,12 @@ int ForEachItem(std::string_view command, std::span<const std::string_view> oper
     int status = kSuccess;
     for (std::string_view operand : operands) status = std::max(status, RunItem(command, operand, work));
     if (!operands.empty()) return status;
-    for (int number = 1; std::optional<StreamLine> line = ReadStreamLine(stdin); ++number) {
+    // Once a write of the output has failed, reading on (perhaps without end)
+    // is of no use: the failure is reported when the command ends.  The lines
+    // are counted in 64 bits, which input without end does not overflow.
+    for (std::uint64_t number = 1; !std::ferror(stdout); ++number) {
+        std::optional<StreamLine> line = ReadStreamLine(stdin);
+        if (!line) break;
         if (!line->cut) {
             status = std::max(status, RunItem(command, line->text, work));
             continue;
@@ -30,6 +36,10 @@ int ForEachItem(std::string_view command, std::span<const std::string_view> oper
         Report(command, "line " + std::to_string(number) + " of the standard input is longer than " +
                             std::to_string(kMaxLineSize) + " bytes");
         status = kUsage;
+    }
+    if (std::optional<std::string> problem = StandardInputError()) {
+        Report(command, *problem);
+        status = std::max(status, kFailed);
     }
     return status;
 }

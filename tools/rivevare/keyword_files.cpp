@@ -121,7 +121,9 @@ std::optional<std::string> SaveStandardOutput() {
     if (save_keywords(scratch.path()) != 0) return std::string("standard output: could not be written");
     std::string bytes;
     if (std::optional<std::string> problem = ReadFile(scratch.path(), kReadLimit, bytes)) return problem;
-    return WriteBytes(stdout, "standard output", bytes);
+    // A failed write is reported where the standard output is flushed, last.
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return std::nullopt;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #if defined(RIVEVARE_WITH_LIBEDIT)
 #include <editline/readline.h>
@@ -70,6 +71,11 @@ std::optional<StreamLine> ReadStreamLine(std::FILE* stream) {
     }
     if (!line.cut && !line.text.empty() && line.text.back() == '\r') line.text.pop_back();
     return line;
+}
+
+std::optional<std::string> StandardInputError() {
+    if (!std::ferror(stdin)) return std::nullopt;
+    return std::string("standard input: cannot be read: ") + std::strerror(errno);
 }
 
 LineReader::LineReader(std::string prompt)

@@ -22,6 +22,11 @@ struct StreamLine {
 };
 // The next line; nullopt at the end of the stream or when reading fails.
 std::optional<StreamLine> ReadStreamLine(std::FILE* stream);
+// Why the standard input stopped giving lines, when a read failed (a closed
+// descriptor, a directory): "standard input: cannot be read: CAUSE"; nullopt
+// at its end.  Asked as soon as the last line was read, so that the cause is
+// the failed read's.
+std::optional<std::string> StandardInputError();
 
 class LineReader {
 public:

@@ -1,5 +1,11 @@
 // rivevare: the calls of librivevare from the command line.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <rivevare/rivevare.h>
 #include <string_view>
 #include <vector>
@@ -57,10 +63,33 @@ int Run(std::span<const std::string_view> args) {
     return UsageError("", "unknown command '" + std::string(first) + "'");
 }
 
+// Whether all that the command printed reached the standard output; else
+// says why.  A full disk or a closed descriptor shows when the output is
+// flushed, on some file systems only when the descriptor is closed, which is
+// done here as nothing is printed after it.  A closed standard output that
+// nothing was written to is no failure.
+bool OutputWritten() {
+    bool failed = std::ferror(stdout) != 0;
+    errno = 0;
+    if (std::fflush(stdout) != 0 || (close(STDOUT_FILENO) != 0 && errno != EBADF)) failed = true;
+    if (failed && errno != 0)
+        std::fprintf(stderr, "rivevare: write error: %s\n", std::strerror(errno));
+    else if (failed)
+        std::fprintf(stderr, "rivevare: write error\n");
+    return !failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    SetUpTerminalText();
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    return Run(args);
+    int status = kFailed;
+    try {
+        SetUpTerminalText();
+        std::vector<std::string_view> args(argv + 1, argv + argc);
+        status = Run(args);
+    } catch (const std::bad_alloc&) {
+        // Reported without building a text, for which memory may lack too.
+        std::fputs("rivevare: out of memory\n", stderr);
+    }
+    return OutputWritten() ? status : std::max(status, kFailed);
 }

@@ -1,5 +1,6 @@
 // Writes the man page rivevare(1) to the standard output, from the same help
 // texts that the tool prints for --help.
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -99,5 +100,10 @@ int main() {
     std::cout << ".SH CHARACTER SET\n" << Roff(rivevare::cli::CharacterSetHelp()) << '\n';
     std::cout << ".SH SEE ALSO\nThe header\n.I rivevare/rivevare.h\n"
                  "documents every call of the library.\n";
+    // A page cut short by a full disk fails the build rather than being installed.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || !std::cout) {
+        std::perror("rivevare_mangen: write error");
+        return 1;
+    }
     return 0;
 }

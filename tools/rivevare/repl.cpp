@@ -166,8 +166,13 @@ int RunRepl(const Invocation& invocation) {
         std::optional<std::string> text = LibraryText(kCommand, *line);
         Answer answer = text ? AnswerLine(*text) : Answer::failed;
         std::fflush(stdout);
-        if (answer == Answer::quit) break;
+        // A failed write of the output is reported when the command ends.
+        if (answer == Answer::quit || std::ferror(stdout)) break;
         failed = failed || answer == Answer::failed;
+    }
+    if (std::optional<std::string> problem = StandardInputError()) {
+        Report(invocation.command, *problem);
+        return kFailed;
     }
     // On a terminal every error was seen as it came.
     return failed && !reader.interactive() ? kFailed : kSuccess;
