@@ -2,8 +2,9 @@
 // code) and bwbasic (a classic interpreter that reads its lines again as it
 // runs them), each run as a child process on the same programs: every .bas
 // file in the programs' folder that has a .out file beside it, written in
-// the host's dialect and translated for the peers (support/basic_dialects.h).
-// A peer not found on PATH is left out, saying so.
+// the host's dialect and translated for the peers (support/basic_dialects.h),
+// or, where NAME.PEER.bas files lie beside NAME.bas, written by hand for
+// those peers only.  A peer not found on PATH is left out, saying so.
 //
 // Before the timing every interpreter runs every program once and its output
 // is compared with the .out file, numbers by value; a peer that disagrees is
@@ -55,10 +56,17 @@ struct Program {
     std::string name;
     std::string source;
     std::string expected;
+    std::map<std::string, std::string> peer_forms;  // by peer; none: translated for every peer
     double statements = 0;
 };
 
 const char kStartUp[] = "start-up";
+
+struct Peer {
+    const char* name;  // on PATH and as a Debian package
+    Dialect dialect;
+};
+constexpr Peer kPeers[] = {{"yabasic", Dialect::kYabasic}, {"bwbasic", Dialect::kBwbasic}};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -74,14 +82,23 @@ void WriteFile(const fs::path& path, const std::string& text) {
     if (!file) throw std::runtime_error(path.string() + ": cannot be written");
 }
 
-// Every NAME.bas with a NAME.out beside it, by name.
+// Every NAME.bas with a NAME.out beside it, by name, with the forms of the
+// peers named in NAME.PEER.bas files.
 std::vector<Program> ReadPrograms(const fs::path& folder) {
     std::vector<Program> programs;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         fs::path path = entry.path();
         fs::path expected = fs::path(path).replace_extension(".out");
         if (path.extension() != ".bas" || !fs::exists(expected)) continue;
-        programs.push_back({path.stem().string(), ReadFile(path), ReadFile(expected)});
+        Program program;
+        program.name = path.stem().string();
+        program.source = ReadFile(path);
+        program.expected = ReadFile(expected);
+        for (const Peer& peer : kPeers) {
+            fs::path form = folder / (program.name + "." + peer.name + ".bas");
+            if (fs::exists(form)) program.peer_forms[peer.name] = ReadFile(form);
+        }
+        programs.push_back(std::move(program));
     }
     std::sort(programs.begin(), programs.end(),
               [](const Program& a, const Program& b) { return a.name < b.name; });
@@ -92,12 +109,12 @@ std::vector<Program> ReadPrograms(const fs::path& folder) {
 // The host, and the peers found on PATH.
 std::vector<Interpreter> FindInterpreters(const std::string& host) {
     std::vector<Interpreter> found = {{"host", host, Dialect::kHost, ""}};
-    for (auto [name, dialect] : {std::pair{"yabasic", Dialect::kYabasic}, std::pair{"bwbasic", Dialect::kBwbasic}}) {
-        std::string path = FindOnPath(name);
+    for (const Peer& peer : kPeers) {
+        std::string path = FindOnPath(peer.name);
         if (path.empty())
-            std::printf("%s not found on PATH: left out (Debian package %s)\n", name, name);
+            std::printf("%s not found on PATH: left out (Debian package %s)\n", peer.name, peer.name);
         else
-            found.push_back({name, path, dialect, ""});
+            found.push_back({peer.name, path, peer.dialect, ""});
     }
     return found;
 }
@@ -119,8 +136,19 @@ private:
     fs::path path_;
 };
 
+// Whether the interpreter has a form of the program to run.
+bool Runs(const Program& program, const Interpreter& interpreter) {
+    return interpreter.dialect == Dialect::kHost || program.peer_forms.empty() ||
+           program.peer_forms.count(interpreter.name) != 0;
+}
+
+std::string FormOf(const Program& program, const Interpreter& interpreter) {
+    auto form = program.peer_forms.find(interpreter.name);
+    return form != program.peer_forms.end() ? form->second : Translate(program.source, interpreter.dialect);
+}
+
 // The interpreters and programs, with each program written in each dialect
-// into a folder that lives as long as the benchmark.
+// that has a form of it into a folder that lives as long as the benchmark.
 class Workshop {
 public:
     Workshop(std::vector<Interpreter> interpreters, std::vector<Program> programs)
@@ -128,7 +156,7 @@ public:
         for (const Interpreter& interpreter : interpreters_) {
             WriteFile(File(kStartUp, interpreter), Translate("END\n", interpreter.dialect));
             for (const Program& program : programs_)
-                WriteFile(File(program.name, interpreter), Translate(program.source, interpreter.dialect));
+                if (Runs(program, interpreter)) WriteFile(File(program.name, interpreter), FormOf(program, interpreter));
         }
     }
     std::vector<Interpreter>& interpreters() { return interpreters_; }
@@ -172,6 +200,7 @@ std::set<std::string> CheckOutputs(Workshop& workshop, Interpreter& interpreter)
     interpreter.banner = workshop.Output(kStartUp, interpreter, &status);
     std::set<std::string> correct;
     for (const Program& program : workshop.programs()) {
+        if (!Runs(program, interpreter)) continue;
         std::string output = workshop.Output(program.name, interpreter, &status);
         std::string difference = OutputDifference(program.expected, output);
         if (status == 0 && difference.empty()) {

@@ -102,16 +102,22 @@ TEST(ProgramCacheTest, ReadsVariablesAsTheTablesAreNow) {
     expect("Identifier is invalid for Variable or Function [X]", 18);  // the detached tables
 }
 
-// More short names than the store's known nodes hold: every read and every
-// assignment still finds the name's own variable.
+// More names than the store's known nodes hold, short ones and long ones
+// (which the known nodes keep by a hash of their characters): every read
+// and every assignment, in either case, still finds the name's own variable.
 TEST(ProgramCacheTest, MoreNamesThanTheKnownNodesHoldEachFindTheirOwn) {
     CREATESCROBJECT();
-    constexpr int kNames = 100;
-    auto name = [](int i) { return "V" + std::to_string(i); };
+    constexpr int kNames = 600;
+    auto name = [](int i) { return (i % 2 == 0 ? "V" : "Variable_") + std::to_string(i); };
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return text;
+    };
     for (int i = 0; i < kNames; ++i) ASSERT_EQ(ADDVARIABLE(name(i).c_str(), 2, std::to_string(i).c_str()), 0);
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < kNames; ++i) {
-            ASSERT_EQ(rv_eval_assign(nullptr, name(i).c_str(), (name(i) + "+1000").c_str()), RV_EVAL_OK) << i;
+            std::string assigned = round == 0 ? name(i) : lower(name(i));
+            ASSERT_EQ(rv_eval_assign(nullptr, assigned.c_str(), (name(i) + "+1000").c_str()), RV_EVAL_OK) << i;
             EXPECT_EQ(Evaluate(name(i) + "*2").text, std::to_string(2 * (i + 1000 * (round + 1)))) << i;
         }
     }
@@ -147,6 +153,18 @@ TEST(ProgramCacheTest, AFullStoreIsEmptiedAndFilledAnew) {
                 ASSERT_EQ(Evaluate(text(i)).text, std::to_string(i + 1000)) << i;
             }
         }
+    }
+    DESTROYSCROBJECT(0);
+}
+
+// Texts evaluated in turn, more than the index has slots, so that many
+// homes meet, twice and more: each text keeps its own value.
+TEST(ProgramCacheTest, TextsWhoseHomesMeetEachKeepTheirOwnValue) {
+    CREATESCROBJECT();
+    ASSERT_EQ(ADDVARIABLE("SEVEN", 2, "7"), 0);
+    auto text = [](int i) { return "SEVEN * 3 + " + std::to_string(i); };
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 1500; ++i) ASSERT_EQ(Evaluate(text(i)).text, std::to_string(i + 21)) << round << " " << i;
     }
     DESTROYSCROBJECT(0);
 }

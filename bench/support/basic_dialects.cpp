@@ -10,8 +10,9 @@ namespace rivevare::bench {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
+bool IsNameChar(char c) { return IsNameStart(c) || IsDigit(c); }
 
 std::string Upper(std::string_view text) {
     std::string upper(text);
@@ -20,14 +21,17 @@ std::string Upper(std::string_view text) {
     return upper;
 }
 
-// One line of the program: its label, if any, and its statement as words.
+// One line of the program: its number and label, if any, and its statement
+// as words.
 struct Line {
+    std::string_view number;
     std::string_view label;
     std::vector<std::string_view> words;
     bool empty = true;  // no label and no statement
 };
 
-// "NAME:" begins a line with a label, unless NAME is a keyword ("REM: ...").
+// Digits and a blank begin a line with a number; "NAME:" then begins it with
+// a label, unless NAME is a keyword ("REM: ...").
 Line ReadLine(std::string_view text) {
     static const char* const kKeywords[] = {"PRINT", "LET",  "IF",   "THEN", "GOTO",  "GOSUB", "RETURN",
                                             "FOR",   "TO",   "STEP", "NEXT", "INPUT", "REM",   "END"};
@@ -35,6 +39,12 @@ Line ReadLine(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && IsBlank(text[start])) ++start;
     std::size_t end = start;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    if (end > start && end < text.size() && IsBlank(text[end])) {
+        line.number = text.substr(start, end - start);
+        for (start = end; start < text.size() && IsBlank(text[start]);) ++start;
+    }
+    end = start;
     if (end < text.size() && IsNameStart(text[end]))
         while (end < text.size() && IsNameChar(text[end])) ++end;
     if (end > start && end < text.size() && text[end] == ':') {
@@ -47,7 +57,7 @@ Line ReadLine(std::string_view text) {
         }
     }
     line.words = Words(text.substr(start), " \t");
-    line.empty = line.label.empty() && line.words.empty();
+    line.empty = line.number.empty() && line.label.empty() && line.words.empty();
     return line;
 }
 
@@ -153,6 +163,7 @@ std::string CountingStatements(std::string_view program) {
             counting += "\n";
             continue;
         }
+        if (!line.number.empty()) counting.append(line.number).append(" ");
         if (!line.label.empty()) counting.append(line.label).append(": ");
         counting += count;
         if (!line.words.empty() && Upper(line.words[0]) == "END") counting += print;

@@ -9,7 +9,9 @@
 //  - yabasic: every line numbered, "IF c GOTO n" and "IF c statement";
 //  - bwbasic: every line numbered, "IF c THEN n", and SYSTEM for END, since
 //    END leaves bwbasic waiting at its prompt.
-// Blank lines are left out of the numbered dialects.
+// Blank lines are left out of the numbered dialects.  A program of the
+// host's other forms (line numbers, built-in functions, PRINT of several
+// items) brings each peer's form in a file of its own instead.
 #pragma once
 
 #include <string>
@@ -25,7 +27,7 @@ std::string Translate(std::string_view program, Dialect dialect);
 
 // The program in the host's dialect, counting the statements it runs: each
 // line that is not blank runs "LET STMTS = STMTS + 1" first (the line's
-// label moves onto it), and the count is printed as the last number of the
+// number and label move onto it), and the count is printed as the last number of the
 // output, before each END and at the end of the program.
 std::string CountingStatements(std::string_view program);
 

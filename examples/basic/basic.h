@@ -15,7 +15,8 @@
  *   [NUMBER] [LABEL:] FOR NAME = EXPR TO EXPR [STEP EXPR]  ...  NEXT [NAME]
  *
  * TARGET is a label or a line number.  Line numbers are optional, whole and
- * rising from line to line; lines run in the order of the file.  PRINT
+ * rising from line to line; lines run in the order of the file.  A program
+ * has at most 128 labels (the library's variable table holds them).  PRINT
  * writes a number with a blank after it and, unless it is negative, one
  * before; ',' moves on to the next column of 14.  INPUT asks with "? ", after
  * the prompt when a ';' follows it.  A variable reads 0 until it is

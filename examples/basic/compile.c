@@ -10,6 +10,8 @@
 
 /* Room for a message that quotes a token of up to 255 characters. */
 #define MAX_MESSAGE 320
+/* The labels the library's variable table holds. */
+#define MAX_LABELS 128
 /* The most digits of a line number: any such number fits an int. */
 #define MAX_NUMBER_DIGITS 9
 
@@ -130,6 +132,11 @@ static int define_label(const Cursor *cursor, int16_t code, int index) {
     }
     sprintf(value, "%d", index + 1);
     result = ADDVARIABLE(cursor->text, RV_TYPE_LABEL, value);
+    if (result == RV_VAR_TABLE_FULL) {
+        fprintf(stderr, "line %d: the label %s was refused: the library's table holds %d labels at most\n",
+                index + 1, cursor->text, MAX_LABELS);
+        return -1;
+    }
     if (result < 0) {
         fprintf(stderr, "line %d: the label %s was refused (code %d)\n", index + 1, cursor->text, result);
         return -1;

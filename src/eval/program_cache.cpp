@@ -95,24 +95,33 @@ EntryLayout LayoutOf(std::size_t steps, std::size_t names, bool fails, std::size
     return layout;
 }
 
-// Where a text's program is, in four bytes, so that the index is small
-// enough to stay in the nearest cache beside the evaluation's own data: its
-// place in the store in 8-byte units + 1 (0: none) and a tag of its hash;
-// and the tag of the text of this slot seen once, in the same word, so
-// that a text never seen before costs one load and one store.  A tag is 8
-// bits of the hash: a kept program's entry holds the whole hash, and a
-// text taken for one seen before is only compiled at its first sight.
-struct IndexSlot {
-    std::uint16_t place;
-    std::uint8_t kept;
-    std::uint8_t seen;
+// Where texts' programs are, four slots to a group of 16 bytes, so that
+// the index is small enough to stay in the nearest cache beside the
+// evaluation's own data and a group lies in one line.  A slot: the place of
+// a program in the store in 8-byte units + 1 (0: none) and a tag of its
+// text's hash.  A text's home is one slot; its program is kept there or,
+// when that holds another's, in another slot of the group (see
+// SlotToKeepIn), so that a few hot texts whose homes meet each keep theirs.
+// The group also keeps the tags of the last four texts seen once whose homes
+// are in it, newest in the low byte, so that a few hot texts never push
+// each other's tag out before their second sight; a text never seen before
+// costs a few loads and one store.  A tag is 8 bits of the hash: a kept
+// program's entry holds the whole hash, and a text taken for one seen
+// before is only compiled at its first sight.
+constexpr std::size_t kGroupSlots = 4;
+static_assert(kProgramIndexSlots % kGroupSlots == 0);
+
+struct alignas(16) IndexGroup {
+    std::uint16_t place[kGroupSlots];
+    std::uint8_t kept[kGroupSlots];
+    std::uint32_t seen;
 };
-static_assert(sizeof(IndexSlot) == 4);
+static_assert(sizeof(IndexGroup) == 16);
 static_assert(kProgramStoreBytes / 8 < UINT16_MAX);
 
 struct Cache {
     bool off;
-    IndexSlot index[kProgramIndexSlots];
+    IndexGroup index[kProgramIndexSlots / kGroupSlots];
     std::size_t used;
     alignas(8) unsigned char store[kProgramStoreBytes];
 };
@@ -121,7 +130,16 @@ constinit Cache cache{};
 // The scratch where a text is compiled.
 constinit Program compiled{};
 
-IndexSlot& SlotOf(std::uint64_t hash) { return cache.index[static_cast<std::size_t>(hash >> 32) % kProgramIndexSlots]; }
+// A text's home: its group, and its slot there.
+struct Home {
+    IndexGroup& group;
+    std::size_t slot;
+};
+
+Home HomeOf(std::uint64_t hash) {
+    std::size_t home = static_cast<std::size_t>(hash >> 32) % kProgramIndexSlots;
+    return Home{cache.index[home / kGroupSlots], home % kGroupSlots};
+}
 std::uint8_t TagOf(std::uint64_t hash) { return static_cast<std::uint8_t>(hash); }
 
 Entry* EntryAt(std::uint16_t place) { return reinterpret_cast<Entry*>(cache.store + 8 * (place - 1)); }
@@ -141,7 +159,7 @@ std::string_view TextOf(Entry* entry) {
 
 // Whether the n bytes at a and b are the same; short texts in a few loads
 // (overlapping as the hash's), without a call.
-bool SameBytes(const char* a, const char* b, std::size_t n) {
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, std::size_t n) {
     if (n > 16) return std::memcmp(a, b, n) == 0;
     if (n >= 8) return Load64(a) == Load64(b) && Load64(a + n - 8) == Load64(b + n - 8);
     if (n >= 4) return Load32(a) == Load32(b) && Load32(a + n - 4) == Load32(b + n - 4);
@@ -151,13 +169,14 @@ bool SameBytes(const char* a, const char* b, std::size_t n) {
     return true;
 }
 
-// The entry of text, or nullptr, from the slot's word as read.  Whether the
-// slot holds a program and whether its tag is the text's are asked in one
+// The entry of text in a slot of the group, or nullptr.  Whether the slot
+// holds a program and whether its tag is the text's are asked in one
 // branch: for a text never seen before the answer is nearly always no,
 // whichever slots hold programs.
-Entry* Find(IndexSlot slot, std::uint64_t hash, std::string_view text) {
-    if ((slot.place == 0) | (slot.kept != TagOf(hash))) return nullptr;
-    Entry* entry = EntryAt(slot.place);
+[[gnu::always_inline]] inline Entry* Find(const IndexGroup& group, std::size_t slot, std::uint64_t hash,
+                                          std::string_view text) {
+    if ((group.place[slot] == 0) | (group.kept[slot] != TagOf(hash))) return nullptr;
+    Entry* entry = EntryAt(group.place[slot]);
     if (entry->hash != hash || entry->length != text.size() ||
         !SameBytes(TextOf(entry).data(), text.data(), text.size())) {
         return nullptr;
@@ -165,8 +184,31 @@ Entry* Find(IndexSlot slot, std::uint64_t hash, std::string_view text) {
     return entry;
 }
 
+// The slot a text's program is kept in: its home when free, else a free
+// slot of the group, else the slot of the group's oldest program (the one
+// nearest the start of the store).
+std::size_t SlotToKeepIn(const Home& home) {
+    const IndexGroup& group = home.group;
+    if (group.place[home.slot] == 0) return home.slot;
+    std::size_t oldest = home.slot;
+    for (std::size_t slot = 0; slot < kGroupSlots; ++slot) {
+        if (group.place[slot] == 0) return slot;
+        if (group.place[slot] < group.place[oldest]) oldest = slot;
+    }
+    return oldest;
+}
+
+Entry* FindInGroup(const IndexGroup& group, std::uint64_t hash, std::string_view text) {
+    for (std::size_t slot = 0; slot < kGroupSlots; ++slot) {
+        if (Entry* entry = Find(group, slot, hash, text)) return entry;
+    }
+    return nullptr;
+}
+
 void Empty() {
-    for (IndexSlot& slot : cache.index) slot.place = 0;
+    for (IndexGroup& group : cache.index) {
+        for (std::uint16_t& place : group.place) place = 0;
+    }
     cache.used = 0;
 }
 
@@ -186,14 +228,15 @@ Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
     std::memcpy(PartOf<NameRef>(entry, layout.names), program.names, program.name_count * sizeof(NameRef));
     if (program.fails) std::memcpy(PartOf<FinalError>(entry, layout.final_error), &program.final_error, sizeof(FinalError));
     std::memcpy(PartOf<char>(entry, layout.text), text.data(), text.size());
-    IndexSlot& slot = SlotOf(hash);
-    slot.place = static_cast<std::uint16_t>(cache.used / 8 + 1);
-    slot.kept = TagOf(hash);
+    Home home = HomeOf(hash);
+    std::size_t slot = SlotToKeepIn(home);
+    home.group.place[slot] = static_cast<std::uint16_t>(cache.used / 8 + 1);
+    home.group.kept[slot] = TagOf(hash);
     cache.used += layout.size;
     return entry;
 }
 
-bool RunEntry(state::Script& script, Entry* entry, real::RealWord& value) {
+[[gnu::always_inline]] inline bool RunEntry(state::Script& script, Entry* entry, real::RealWord& value) {
     EntryLayout layout = LayoutOf(*entry);
     ProgramView view{TextOf(entry),
                      PartOf<const Step>(entry, layout.steps),
@@ -204,23 +247,41 @@ bool RunEntry(state::Script& script, Entry* entry, real::RealWord& value) {
     return RunProgram(script, view, entry->bindings, value);
 }
 
+// Whether a text with the tag was seen before in the group, its tag among
+// the group's four bytes of tags seen (a zero byte of their difference);
+// records the tag when it was not, pushing out the oldest.
+bool SeenBefore(IndexGroup& group, std::uint8_t tag) {
+    constexpr std::uint32_t kEveryByte = 0x01010101u;
+    std::uint32_t difference = group.seen ^ (tag * kEveryByte);
+    if (((difference - kEveryByte) & ~difference & kEveryByte * 0x80) != 0) return true;
+    group.seen = group.seen << 8 | tag;
+    return false;
+}
+
+// A text seen before whose program its home slot does not hold: the one
+// another slot of the group holds, or one compiled and kept now.  Out of
+// line, so that the path of the texts found in their homes and of those
+// never seen before stays short.
+[[gnu::noinline]] bool EvaluateSeenBefore(state::Script& script, std::uint64_t hash, std::string_view text,
+                                          real::RealWord& value) {
+    if (Entry* entry = FindInGroup(HomeOf(hash).group, hash, text)) return RunEntry(script, entry, value);
+    CompileText(text, compiled);
+    return RunEntry(script, Keep(hash, text, compiled), value);
+}
+
 // Evaluates a text of 1 to 255 characters: the program kept for the text,
 // or one compiled for it.  A text is compiled and kept the second time its
-// slot sees its tag (since the tag was last overwritten); the first time
-// only its tag is recorded.  In line in EvaluateText, whose path it is.
+// group of slots sees its tag (since the tag was pushed out), unless
+// another slot of the group holds its program; the first time only its tag
+// is recorded.  In line in EvaluateText, whose path it is.
 [[gnu::always_inline]] inline bool EvaluateCached(state::Script& script, std::string_view text,
                                                   real::RealWord& value) {
     if (cache.off) return EvaluateWhileCompiling(script, text, value);
     std::uint64_t hash = HashText(text);
-    IndexSlot& slot = SlotOf(hash);
-    IndexSlot read = slot;
-    if (Entry* entry = Find(read, hash, text)) return RunEntry(script, entry, value);
-    if (read.seen != TagOf(hash)) {
-        slot.seen = TagOf(hash);
-        return EvaluateWhileCompiling(script, text, value);
-    }
-    CompileText(text, compiled);
-    return RunEntry(script, Keep(hash, text, compiled), value);
+    Home home = HomeOf(hash);
+    if (Entry* entry = Find(home.group, home.slot, hash, text)) return RunEntry(script, entry, value);
+    if (!SeenBefore(home.group, TagOf(hash))) return EvaluateWhileCompiling(script, text, value);
+    return EvaluateSeenBefore(script, hash, text, value);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <bit>
+#include <cstring>
 
 #include "base/limits.h"
 #include "base/short_text.h"
@@ -39,6 +40,7 @@ void ForgetStaleKnownNodes(state::Script& script) {
     if (known.built_for == version) return;
     for (state::NodeOfName& slot : known.nodes) slot = state::NodeOfName{0, nullptr};
     known.built_for = version;
+    known.filled = 0;
 }
 
 // The slot of a key (not 0): the one that holds it, or the empty one where
@@ -60,9 +62,16 @@ state::SymbolNode* FindKnown(state::KnownNodes& known, std::uint64_t key) {
     return slot != nullptr && slot->key == key ? slot->node : nullptr;
 }
 
+// Keeps the node of a key, unless the slots are as full as they may be.
 void Know(state::KnownNodes& known, std::uint64_t key, state::SymbolNode* node) {
     if (key == 0) return;
-    if (state::NodeOfName* slot = SlotOf(known, key)) *slot = state::NodeOfName{key, node};
+    state::NodeOfName* slot = SlotOf(known, key);
+    if (slot == nullptr) return;
+    if (slot->key == 0) {
+        if (known.filled == state::KnownNodes::kMostFilled) return;
+        ++known.filled;
+    }
+    *slot = state::NodeOfName{key, node};
 }
 
 // The node the store holds for name, or nullptr: FindVariable gives
@@ -112,6 +121,75 @@ std::uint64_t AssignedKey(std::string_view name) {
         upper[i] = AsciiUpper(name[i]);
     }
     return tokens::NameKey(std::string_view(upper, name.size()));
+}
+
+std::uint64_t Load64(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+
+// Eight ASCII characters upper-cased at once: the high bit of each byte of
+// a to z, and of no other, is set by the two sums, and moved down to the
+// 0x20 the byte loses.  No sum carries into the next byte.
+std::uint64_t UpperWord(std::uint64_t word) {
+    std::uint64_t from_a = word + kEveryByte * (0x80 - 'a');
+    std::uint64_t past_z = word + kEveryByte * (0x80 - 'z' - 1);
+    return word - (((from_a ^ past_z) & kEveryByte * 0x80) >> 2);
+}
+
+// A name of 8 to 16 ASCII characters, as the known nodes hold it: by its
+// upper-cased characters, the first 8 and the last 8 (which overlap below
+// 16), and a key that hashes them with its top byte 0xFF, which no short
+// name's key has (its top byte is the length); a node found by the key
+// must confirm the name.  The key 0 for any other name.
+struct LongName {
+    std::uint64_t key;
+    std::size_t length;
+    std::uint64_t first;
+    std::uint64_t last;
+};
+
+LongName LongNameOf(std::string_view name) {
+    LongName long_name{0, name.size(), 0, 0};
+    std::uint64_t first = Load64(name.data());
+    std::uint64_t last = Load64(name.data() + name.size() - 8);
+    if (((first | last) & kEveryByte * 0x80) != 0) return long_name;
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    long_name.first = UpperWord(first);
+    long_name.last = UpperWord(last);
+    std::uint64_t hash = ((long_name.first ^ (long_name.length * kMix)) * kMix ^ long_name.last) * kMix;
+    long_name.key = hash | 0xFF00000000000000ull;
+    return long_name;
+}
+
+bool IsNodeOf(const state::SymbolNode& node, const LongName& name) {
+    const char* chars = node.Name.chars;
+    return node.Name.length == name.length && Load64(chars) == name.first && Load64(chars + name.length - 8) == name.last;
+}
+
+bool IsNumeric(const state::SymbolNode& node) {
+    return node.ValueType == state::kStoreInteger || node.ValueType == state::kStoreReal;
+}
+
+// FindAssignedVariable for a name of 8 to 16 characters.
+[[gnu::noinline]] state::SymbolNode* FindLongAssigned(state::Script& script, std::string_view name,
+                                                      std::int16_t& refusal) {
+    LongName long_name = LongNameOf(name);
+    state::KnownNodes& known = script.derived.known_nodes;
+    if (long_name.key != 0) {
+        ForgetStaleKnownNodes(script);
+        state::SymbolNode* node = FindKnown(known, long_name.key);
+        if (node != nullptr && IsNumeric(*node) && IsNodeOf(*node, long_name)) {
+            refusal = 0;
+            return node;
+        }
+    }
+    state::SymbolNode* node = vars::FindNumericVariable(script, name, refusal);
+    if (node != nullptr) Know(known, long_name.key, node);
+    return node;
 }
 
 // Bindings made for other tables, or another script, are forgotten.
@@ -203,11 +281,14 @@ constexpr int Dispatch(StepKind kind, Operands form) {
 // variable table holds, so a node known for the name answers for it.
 state::SymbolNode* FindAssignedVariable(state::Script& script, std::string_view name, std::int16_t& refusal) noexcept {
     std::uint64_t key = AssignedKey(name);
+    if (key == 0 && name.size() > tokens::kLongestKeyedName && name.size() <= base::kMaxNameLength) {
+        return FindLongAssigned(script, name, refusal);
+    }
     state::KnownNodes& known = script.derived.known_nodes;
     if (key != 0) {
         ForgetStaleKnownNodes(script);
         state::SymbolNode* node = FindKnown(known, key);
-        if (node != nullptr && (node->ValueType == state::kStoreInteger || node->ValueType == state::kStoreReal)) {
+        if (node != nullptr && IsNumeric(*node)) {
             refusal = 0;
             return node;
         }

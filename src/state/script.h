@@ -113,13 +113,17 @@ struct TokenSettings {
 // The store's nodes of names that the evaluator found before, keyed by a
 // short name's bytes, for a version of the store's nodes: each in the slot
 // its key's hash gives or the first free one after it (the key 0: free).
+// At most three slots in four are filled, so that a name not known is told
+// so within a few probes; names beyond those are looked up in full.
 struct NodeOfName {
     std::uint64_t key;
     SymbolNode* node;
 };
 struct KnownNodes {
-    static constexpr std::size_t kSlots = 64;
+    static constexpr std::size_t kSlots = 512;
+    static constexpr std::size_t kMostFilled = kSlots / 4 * 3;
     std::uint64_t built_for;
+    std::size_t filled;
     NodeOfName nodes[kSlots];
 };
 

@@ -55,6 +55,8 @@ expect 0 $' 1 \n 2 \n 3 ' "" "$basic" "$(program $'PRINT 1\r' $'PRINT 2\r\r' $'P
 expect 0 " 1 " "" "$basic" "$(program "REM $(printf '%01019d' 0)"$'\r\r\r' 'PRINT 1')"
 expect 1 "" "line 3: the label A is defined twice" "$basic" "$(program 'A: REM' 'PRINT 1' 'A: REM')"
 expect 1 "" "line 1: '10' cannot be a label" "$basic" "$(program '10: PRINT 1')"
+expect 1 "" "line 130: the label L128 was refused: the library's table holds 128 labels at most" \
+    "$basic" "$(program 'END' $(for i in {0..128}; do echo "L$i:"; done))"
 expect 1 "" "line 2: the line number 10 does not follow 10" "$basic" "$(program '10 PRINT 1' '10 PRINT 2')"
 expect 1 "" "line 1: '1.5' is not a line number" "$basic" "$(program '1.5 PRINT 1')"
 

@@ -1,0 +1,26 @@
+REM thenstmt.bas - IF ... THEN followed by a statement: LET, PRINT, GOSUB
+REM and GOTO after THEN, a bouncing point in a box.
+LET X = 3
+LET Y = 7
+LET VX = 1.25
+LET VY = -0.75
+LET HITS = 0
+LET CORNER = 0
+LET STEPS = 0
+Move: LET X = X + VX
+LET Y = Y + VY
+IF X > 97 THEN LET VX = -VX
+IF X < 3 THEN LET VX = -VX
+IF Y > 61 THEN LET VY = -VY
+IF Y < 2 THEN LET VY = -VY
+IF X > 96 THEN GOSUB Hit
+IF Y < 2.5 THEN GOSUB Hit
+IF X + Y > 155 THEN LET CORNER = CORNER + 1
+LET STEPS = STEPS + 1
+IF STEPS < 60000 THEN GOTO Move
+IF HITS > 0 THEN PRINT "hits "; HITS
+IF CORNER >= 0 THEN PRINT "corner "; CORNER
+PRINT "at "; X; Y
+END
+Hit: LET HITS = HITS + 1
+RETURN
