@@ -95,28 +95,29 @@ EntryLayout LayoutOf(std::size_t steps, std::size_t names, bool fails, std::size
     return layout;
 }
 
-// Where texts' programs are, four slots to a group of 16 bytes, so that
+// Where texts' programs are, four slots to a group of 32 bytes, so that
 // the index is small enough to stay in the nearest cache beside the
 // evaluation's own data and a group lies in one line.  A slot: the place of
 // a program in the store in 8-byte units + 1 (0: none) and a tag of its
 // text's hash.  A text's home is one slot; its program is kept there or,
 // when that holds another's, in another slot of the group (see
 // SlotToKeepIn), so that a few hot texts whose homes meet each keep theirs.
-// The group also keeps the tags of the last four texts seen once whose homes
-// are in it, newest in the low byte, so that a few hot texts never push
-// each other's tag out before their second sight; a text never seen before
-// costs a few loads and one store.  A tag is 8 bits of the hash: a kept
-// program's entry holds the whole hash, and a text taken for one seen
-// before is only compiled at its first sight.
+// The group also keeps the marks of the last four texts seen once whose
+// homes are in it, newest first, so that a few hot texts never push each
+// other's mark out before their second sight; a text never seen before
+// costs a few loads and stores.  A slot's tag is 8 bits of the hash: a kept
+// program's entry holds the whole hash.  A mark is 32 bits of it, so that a
+// text never seen before is hardly ever taken for one seen, which would
+// compile it at its first sight.
 constexpr std::size_t kGroupSlots = 4;
 static_assert(kProgramIndexSlots % kGroupSlots == 0);
 
-struct alignas(16) IndexGroup {
+struct alignas(32) IndexGroup {
     std::uint16_t place[kGroupSlots];
     std::uint8_t kept[kGroupSlots];
-    std::uint32_t seen;
+    std::uint32_t seen[kGroupSlots];
 };
-static_assert(sizeof(IndexGroup) == 16);
+static_assert(sizeof(IndexGroup) == 32);
 static_assert(kProgramStoreBytes / 8 < UINT16_MAX);
 
 struct Cache {
@@ -141,6 +142,7 @@ Home HomeOf(std::uint64_t hash) {
     return Home{cache.index[home / kGroupSlots], home % kGroupSlots};
 }
 std::uint8_t TagOf(std::uint64_t hash) { return static_cast<std::uint8_t>(hash); }
+std::uint32_t MarkOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash); }
 
 Entry* EntryAt(std::uint16_t place) { return reinterpret_cast<Entry*>(cache.store + 8 * (place - 1)); }
 
@@ -247,14 +249,16 @@ Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
     return RunProgram(script, view, entry->bindings, value);
 }
 
-// Whether a text with the tag was seen before in the group, its tag among
-// the group's four bytes of tags seen (a zero byte of their difference);
-// records the tag when it was not, pushing out the oldest.
-bool SeenBefore(IndexGroup& group, std::uint8_t tag) {
-    constexpr std::uint32_t kEveryByte = 0x01010101u;
-    std::uint32_t difference = group.seen ^ (tag * kEveryByte);
-    if (((difference - kEveryByte) & ~difference & kEveryByte * 0x80) != 0) return true;
-    group.seen = group.seen << 8 | tag;
+// Whether a text with the mark was seen before in the group, its mark
+// among the group's marks; records the mark when it was not, pushing out
+// the oldest.
+bool SeenBefore(IndexGroup& group, std::uint32_t mark) {
+    std::uint32_t* seen = group.seen;
+    if ((seen[0] == mark) | (seen[1] == mark) | (seen[2] == mark) | (seen[3] == mark)) return true;
+    seen[3] = seen[2];
+    seen[2] = seen[1];
+    seen[1] = seen[0];
+    seen[0] = mark;
     return false;
 }
 
@@ -280,7 +284,7 @@ bool SeenBefore(IndexGroup& group, std::uint8_t tag) {
     std::uint64_t hash = HashText(text);
     Home home = HomeOf(hash);
     if (Entry* entry = Find(home.group, home.slot, hash, text)) return RunEntry(script, entry, value);
-    if (!SeenBefore(home.group, TagOf(hash))) return EvaluateWhileCompiling(script, text, value);
+    if (!SeenBefore(home.group, MarkOf(hash))) return EvaluateWhileCompiling(script, text, value);
     return EvaluateSeenBefore(script, hash, text, value);
 }
 
