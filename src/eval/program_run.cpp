@@ -1,5 +1,4 @@
 #include <bit>
-#include <cstring>
 
 #include "base/limits.h"
 #include "base/short_text.h"
@@ -9,6 +8,7 @@
 #include "eval/name_characters.h"
 #include "eval/program.h"
 #include "state/object_state.h"
+#include "state/word_classes.h"
 #include "tokens/builtins.h"
 #include "vars/symbol_store.h"
 #include "vars/variables.h"
@@ -123,51 +123,19 @@ std::uint64_t AssignedKey(std::string_view name) {
     return tokens::NameKey(std::string_view(upper, name.size()));
 }
 
-std::uint64_t Load64(const char* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
-
-// Eight ASCII characters upper-cased at once: the high bit of each byte of
-// a to z, and of no other, is set by the two sums, and moved down to the
-// 0x20 the byte loses.  No sum carries into the next byte.
-std::uint64_t UpperWord(std::uint64_t word) {
-    std::uint64_t from_a = word + kEveryByte * (0x80 - 'a');
-    std::uint64_t past_z = word + kEveryByte * (0x80 - 'z' - 1);
-    return word - (((from_a ^ past_z) & kEveryByte * 0x80) >> 2);
-}
-
-// A name of 8 to 16 ASCII characters, as the known nodes hold it: by its
-// upper-cased characters, the first 8 and the last 8 (which overlap below
-// 16), and a key that hashes them with its top byte 0xFF, which no short
-// name's key has (its top byte is the length); a node found by the key
-// must confirm the name.  The key 0 for any other name.
-struct LongName {
-    std::uint64_t key;
-    std::size_t length;
-    std::uint64_t first;
-    std::uint64_t last;
-};
-
-LongName LongNameOf(std::string_view name) {
-    LongName long_name{0, name.size(), 0, 0};
-    std::uint64_t first = Load64(name.data());
-    std::uint64_t last = Load64(name.data() + name.size() - 8);
-    if (((first | last) & kEveryByte * 0x80) != 0) return long_name;
+// The key under which the known nodes hold a name of 8 to 16 characters: a
+// hash of its stored name's WordKey with its top byte 0xFF, which no short
+// name's key has (its top byte is the length).  Keys of long names may meet,
+// so a node found by one must confirm the name.
+std::uint64_t LongNameKey(const state::WordKey& name) {
     constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-    long_name.first = UpperWord(first);
-    long_name.last = UpperWord(last);
-    std::uint64_t hash = ((long_name.first ^ (long_name.length * kMix)) * kMix ^ long_name.last) * kMix;
-    long_name.key = hash | 0xFF00000000000000ull;
-    return long_name;
+    std::uint64_t hash = ((name.head ^ (name.length * kMix)) * kMix ^ name.tail) * kMix;
+    return hash | 0xFF00000000000000ull;
 }
 
-bool IsNodeOf(const state::SymbolNode& node, const LongName& name) {
-    const char* chars = node.Name.chars;
-    return node.Name.length == name.length && Load64(chars) == name.first && Load64(chars + name.length - 8) == name.last;
+bool IsNodeOf(const state::SymbolNode& node, const state::WordKey& name) {
+    state::WordKey stored = state::WordKey::Of(base::View(node.Name));
+    return stored.head == name.head && stored.tail == name.tail && stored.length == name.length;
 }
 
 bool IsNumeric(const state::SymbolNode& node) {
@@ -177,18 +145,17 @@ bool IsNumeric(const state::SymbolNode& node) {
 // FindAssignedVariable for a name of 8 to 16 characters.
 [[gnu::noinline]] state::SymbolNode* FindLongAssigned(state::Script& script, std::string_view name,
                                                       std::int16_t& refusal) {
-    LongName long_name = LongNameOf(name);
+    state::WordKey stored = state::WordKey::OfWord(name.data(), name.size());
+    std::uint64_t key = LongNameKey(stored);
     state::KnownNodes& known = script.derived.known_nodes;
-    if (long_name.key != 0) {
-        ForgetStaleKnownNodes(script);
-        state::SymbolNode* node = FindKnown(known, long_name.key);
-        if (node != nullptr && IsNumeric(*node) && IsNodeOf(*node, long_name)) {
-            refusal = 0;
-            return node;
-        }
+    ForgetStaleKnownNodes(script);
+    state::SymbolNode* node = FindKnown(known, key);
+    if (node != nullptr && IsNumeric(*node) && IsNodeOf(*node, stored)) {
+        refusal = 0;
+        return node;
     }
-    state::SymbolNode* node = vars::FindNumericVariable(script, name, refusal);
-    if (node != nullptr) Know(known, long_name.key, node);
+    node = vars::FindNumericVariable(script, name, refusal);
+    if (node != nullptr) Know(known, key, node);
     return node;
 }
 
