@@ -99,13 +99,17 @@ eval_group() {
     expect 2 "" $'rivevare eval: line 1 of the standard input is longer than 1048576 bytes\nrivevare: write error: No space left on device' \
         sh -c '"$0" eval <"$1" >/dev/full' "$rivevare" "$work/long.txt"
     # Short of memory, the tool says so and fails rather than aborting: here
-    # with the least address space in which it starts at all (none under a
-    # sanitizer, which then skips the case).
+    # with the least address space in which it evaluates a short line from
+    # its standard input, so that only the long line's megabyte is wanting
+    # (no such space under a sanitizer, which then skips the case).
     local limit
-    for limit in $(seq 4000 1000 64000); do
-        (ulimit -v "$limit" && "$rivevare" --version) >/dev/null 2>&1 && break
+    short_line_fits() {
+        [ "$(printf '1+1\n' | (ulimit -v "$1" && "$rivevare" eval) 2>/dev/null)" = 2 ]
+    }
+    for limit in $(seq 4000 250 64000); do
+        short_line_fits "$limit" && break
     done
-    if (ulimit -v "$limit" && "$rivevare" --version) >/dev/null 2>&1; then
+    if short_line_fits "$limit"; then
         expect 1 "" "rivevare: out of memory" \
             bash -c 'ulimit -v "$2" && "$0" eval <"$1" >/dev/null' "$rivevare" "$work/long.txt" "$limit"
     fi
