@@ -16,6 +16,7 @@
 #include "base/short_text.h"
 #include "eval/guarded.h"
 #include "eval/guarded_value.h"
+#include "eval/known_nodes.h"
 #include "real/real6_word.h"
 #include "state/script.h"
 
@@ -122,9 +123,19 @@ struct Bindings {
 
 // The value of the variable name in text, with count cells of arguments, for
 // a run that takes each step at once: the name bound anew, the value read
-// without the stack; or an error, placed at position.
-double ReadAtOnce(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
-                  std::int16_t position) noexcept;
+// without the stack; or an error, placed at position.  A name found before
+// that holds a number, without arguments, is read in line.
+double ReadAtOnceInFull(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
+                        std::int16_t position) noexcept;
+inline double ReadAtOnce(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
+                         std::int16_t position) noexcept {
+    double stored;
+    if (count == 0 && name.key != 0) {
+        const state::SymbolNode* node = CurrentKnownNode(script, name.key);
+        if (node != nullptr && StoredNumber(*node, stored)) return stored;
+    }
+    return ReadAtOnceInFull(script, text, name, count, position);
+}
 // A cell step's work, done at once for value: false with the error placed
 // at position.  And a release step's, for count cells.
 bool TakeCellAtOnce(real::RealWord value, std::int16_t position) noexcept;

@@ -5,6 +5,7 @@
 #include "eval/eval_error.h"
 #include "eval/guarded.h"
 #include "eval/guarded_value.h"
+#include "eval/known_nodes.h"
 #include "eval/name_characters.h"
 #include "eval/program.h"
 #include "state/object_state.h"
@@ -41,25 +42,6 @@ void ForgetStaleKnownNodes(state::Script& script) {
     for (state::NodeOfName& slot : known.nodes) slot = state::NodeOfName{0, nullptr};
     known.built_for = version;
     known.filled = 0;
-}
-
-// The slot of a key (not 0): the one that holds it, or the empty one where
-// it goes, the first of either from the slot its hash gives on; nullptr
-// when neither is found, all slots holding other keys.
-state::NodeOfName* SlotOf(state::KnownNodes& known, std::uint64_t key) {
-    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ull;
-    constexpr std::size_t kSlots = state::KnownNodes::kSlots;
-    std::size_t at = (key * kSpread) >> (64 - std::countr_zero(kSlots));
-    for (std::size_t probe = 0; probe < kSlots; ++probe, at = (at + 1) % kSlots) {
-        state::NodeOfName& slot = known.nodes[at];
-        if (slot.key == key || slot.key == 0) return &slot;
-    }
-    return nullptr;
-}
-
-state::SymbolNode* FindKnown(state::KnownNodes& known, std::uint64_t key) {
-    state::NodeOfName* slot = SlotOf(known, key);
-    return slot != nullptr && slot->key == key ? slot->node : nullptr;
 }
 
 // Keeps the node of a key, unless the slots are as full as they may be.
@@ -218,14 +200,7 @@ RealWord ReadVariable(state::Script& script, const ProgramView& program, Binding
 [[gnu::always_inline]] inline bool ReadStoredNumber(const Bindings& bindings, const Step& step, double& value) {
     const NameBinding& binding = bindings.names[step.name];
     if (binding.meaning != Meaning::kStoreNode || step.count != 0) return false;
-    std::uint8_t type = binding.node->ValueType;
-    if (type == state::kStoreReal) {
-        value = real::ToDouble(Loaded(binding.node->Value));
-        return true;
-    }
-    if (type != state::kStoreInteger) return false;
-    value = state::IntegerOfBlock(binding.node->Value);
-    return true;
+    return StoredNumber(*binding.node, value);
 }
 
 // A call on its one argument: the argument's cell is taken and released
@@ -350,8 +325,8 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
 // the name bound anew, a number of the store without argument cells read at
 // once, anything else by ReadVariable.  After the run, to leave its code as
 // it is.
-double ReadAtOnce(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
-                  std::int16_t position) noexcept {
+double ReadAtOnceInFull(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
+                        std::int16_t position) noexcept {
     NameBinding names[1] = {BindingOf(script, name, text)};
     Bindings bindings{&script, 0, 0, names};
     Step step{StepKind::kVariable, Operands::kStack, 0, 0, count, position, real::kZeroWord};
