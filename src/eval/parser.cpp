@@ -363,22 +363,21 @@ private:
     // argument given a cell.  In line, in ParseCall's frame.  The list
     // goes on after "(" and "," while any character follows, so blanks
     // alone there are a missing expression (13), not a missing ")" (7).
-    // The one argument of a built-in, run at once, has its cell only
-    // accounted by the heap: it would be released as soon as the function,
-    // which takes no other block, had its value.
-    [[gnu::always_inline]] inline void ReadArguments(const NameRef& name, bool builtin, Arguments<kMode>& arguments) {
-        bool closed = false;
-        bool more = AdvanceAndTellIfMore();
-        while (!closed && more) {
-            Value value = ParseExpression();
+    [[gnu::always_inline]] inline void ReadArguments(const NameRef& name, Arguments<kMode>& arguments) {
+        if (!AdvanceAndTellIfMore()) {
+            Fail(kErrorMissingParenthesis);
+            return;
+        }
+        ReadArgumentsFrom(ParseExpression(), name, arguments);
+    }
+
+    // The arguments from the first one on, its value read.
+    [[gnu::always_inline]] inline void ReadArgumentsFrom(Value value, const NameRef& name, Arguments<kMode>& arguments) {
+        for (;;) {
             if (EvalErrorPending()) return;
             if constexpr (kAtOnce) {
-                if (builtin && arguments.count == 0 && At(')')) {
-                    if (!CellPassesThrough()) return PlaceAt(NameStart(name));
-                } else {
-                    if (!TakeCellAtOnce(WordOfValue(value.value), PositionOf(NameStart(name)))) return;
-                    ++arguments.held;
-                }
+                if (!TakeCellAtOnce(WordOfValue(value.value), PositionOf(NameStart(name)))) return;
+                ++arguments.held;
             } else {
                 Step cell = StepAt(StepKind::kCell, NameStart(name));
                 if (value.constant) {
@@ -390,15 +389,12 @@ private:
             ++arguments.count;
             arguments.rightmost = value;
             if (Exhausted()) break;
-            if (Accept(')')) {
-                closed = true;
-            } else if (Current() == ',') {
-                more = AdvanceAndTellIfMore();
-            } else {
-                return RaiseExpectedComma(name);
-            }
+            if (Accept(')')) return;
+            if (Current() != ',') return RaiseExpectedComma(name);
+            if (!AdvanceAndTellIfMore()) break;
+            value = ParseExpression();
         }
-        if (!closed) Fail(kErrorMissingParenthesis);
+        Fail(kErrorMissingParenthesis);
     }
 
     // A built-in function's value on arguments that are known: PI's without
@@ -462,12 +458,18 @@ private:
     // identifier = start { character } [ "(" arguments ]
     // A built-in name is called, with no arguments when no list follows; any
     // other name is read as a variable.  A name without a list is taken in
-    // line; one with a list in ParseCall's frame.
+    // line; one with a list in ParseCall's frame, or, run at once, a
+    // built-in's in CallAtOnce's.
     [[gnu::always_inline]] inline Value ParseIdentifier() {
         NameRef name = CollectName();
         // A built-in name is the upper-cased name itself.
         const tokens::BuiltinEntry* builtin = tokens::BuiltinOfKey(name.key);
-        if (At('(')) return ParseCall(name, builtin);
+        if (At('(')) {
+            if constexpr (kAtOnce) {
+                if (builtin != nullptr) return CallAtOnce(*builtin, name);
+            }
+            return ParseCall(name, builtin);
+        }
         if (builtin != nullptr) return CallBuiltin(*builtin, name, Arguments<kMode>{0, Known(0.0), 0});
         return ReadVariable(name, 0);
     }
@@ -476,10 +478,36 @@ private:
     // follow it, from the "(".
     [[gnu::noinline]] Value ParseCall(NameRef name, const tokens::BuiltinEntry* builtin) {
         Arguments<kMode> arguments{0, Known(0.0), 0};
-        ReadArguments(name, builtin != nullptr, arguments);
+        ReadArguments(name, arguments);
         if (EvalErrorPending()) return Known(0.0);
         if (builtin != nullptr) return CallBuiltin(*builtin, name, arguments);
         return ReadVariable(name, arguments.count);
+    }
+
+    // A built-in's call run at once, from the "(".  Its one argument, the
+    // common case, has its cell only accounted by the heap: the cell would
+    // be released as soon as the function, which takes no other block, had
+    // its value.
+    [[gnu::noinline]] Value CallAtOnce(const tokens::BuiltinEntry& builtin, NameRef name) requires kAtOnce {
+        if (!AdvanceAndTellIfMore()) return Fail(kErrorMissingParenthesis);
+        Value value = ParseExpression();
+        if (EvalErrorPending()) return value;
+        if (!At(')')) return CallOnArgumentsAtOnce(builtin, name, value);
+        Advance();
+        double result = CallOnOneArgument(builtin, value.value);
+        if (EvalErrorPending()) PlaceAt(NameStart(name));
+        return Known(result);
+    }
+
+    // The same with more arguments than one, or a list not closed, from the
+    // first argument's value on: the arguments read as ParseCall reads them.
+    // Out of line, for its frame to stay out of CallAtOnce's.
+    [[gnu::noinline]] Value CallOnArgumentsAtOnce(const tokens::BuiltinEntry& builtin, const NameRef& name,
+                                                  Value first) requires kAtOnce {
+        Arguments<kMode> arguments{0, Known(0.0), 0};
+        ReadArgumentsFrom(first, name, arguments);
+        if (EvalErrorPending()) return Known(0.0);
+        return CallBuiltin(builtin, name, arguments);
     }
 
     // ---- The levels --------------------------------------------------------

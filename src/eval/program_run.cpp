@@ -203,14 +203,6 @@ RealWord ReadVariable(state::Script& script, const ProgramView& program, Binding
     return StoredNumber(*binding.node, value);
 }
 
-// A call on its one argument: the argument's cell is taken and released
-// at once, so only what the heap sees of it is done.
-double Call(const Step& step, double argument) {
-    if (!CellPassesThrough()) return 0.0;
-    const tokens::BuiltinEntry& builtin = tokens::kBuiltins[step.builtin];
-    return ApplyBuiltinToValue(builtin.function, builtin.name, argument);
-}
-
 // A step's kind and the place of its operands in one number, for one
 // dispatch on both.
 constexpr int Dispatch(StepKind kind, Operands form) {
@@ -288,7 +280,7 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
             case Dispatch(kCell, kRightConstant):
                 if (TakeCellAtOnce(step->constant, step->position)) continue;
                 break;
-            case Dispatch(kCall, kStack): top = Call(*step, top); break;
+            case Dispatch(kCall, kStack): top = CallOnOneArgument(tokens::kBuiltins[step->builtin], top); break;
             case Dispatch(kRelease, kStack): ReleaseCellsAtOnce(step->count); continue;
             case Dispatch(kVariable, kStack):
                 *below++ = top;
