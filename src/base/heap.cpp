@@ -1,30 +1,18 @@
 #include "base/heap.h"
 
 #include <cstdlib>
-#include <limits>
 
 namespace rivevare::base {
-namespace {
+namespace detail {
 
-// Plain data with constant initialisation: valid before any constructor runs
-// and after every destructor has.
-struct HeapState {
-    std::size_t bytes_in_use;
-    std::size_t live_blocks;
-    std::size_t budget;
-    std::uint64_t fail_countdown;
-    std::uint64_t allocations;
-};
 constinit HeapState heap{};
 
-constexpr std::size_t kUnlimited = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+}  // namespace detail
 
-// Counts an allocation asked for; false when the knobs refuse it.
-bool Granted(std::size_t size) {
-    ++heap.allocations;
-    if (heap.fail_countdown != 0 && --heap.fail_countdown == 0) return false;
-    return size <= HeapLargestFree();
-}
+namespace {
+
+using detail::Granted;
+using detail::heap;
 
 void CountInUse(std::size_t size) {
     heap.bytes_in_use += size;
@@ -59,14 +47,6 @@ bool HeapTake(std::size_t size) noexcept {
 }
 
 void HeapGiveBack(std::size_t size) noexcept { CountReleased(size); }
-
-// The block's bytes and count, added and taken away at once, stay as they are.
-bool HeapTakeAndGiveBack(std::size_t size) noexcept { return Granted(size); }
-
-std::size_t HeapLargestFree() noexcept {
-    if (heap.budget == 0) return kUnlimited;
-    return heap.bytes_in_use >= heap.budget ? 0 : heap.budget - heap.bytes_in_use;
-}
 
 std::size_t HeapLiveBlocks() noexcept { return heap.live_blocks; }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace rivevare::base {
 
@@ -19,10 +20,11 @@ void HeapFree(void* block, std::size_t size) noexcept;
 bool HeapTake(std::size_t size) noexcept;
 void HeapGiveBack(std::size_t size) noexcept;
 // HeapTake with HeapGiveBack straight after when it grants, in one call:
-// whether the block could be had.
-bool HeapTakeAndGiveBack(std::size_t size) noexcept;
+// whether the block could be had.  In line, for the argument cells that
+// pass through as they are taken.
+inline bool HeapTakeAndGiveBack(std::size_t size) noexcept;
 // The largest block the heap can still supply.
-std::size_t HeapLargestFree() noexcept;
+inline std::size_t HeapLargestFree() noexcept;
 // The number of blocks given and not yet released, and their bytes.
 std::size_t HeapLiveBlocks() noexcept;
 std::size_t HeapBytesInUse() noexcept;
@@ -35,5 +37,38 @@ void HeapFailNth(std::uint64_t n) noexcept;
 std::uint64_t HeapAllocationCount() noexcept;
 // Back to no budget and no pending failure.
 void HeapResetKnobs() noexcept;
+
+namespace detail {
+
+// Plain data with constant initialisation: valid before any constructor runs
+// and after every destructor has.
+struct HeapState {
+    std::size_t bytes_in_use;
+    std::size_t live_blocks;
+    std::size_t budget;
+    std::uint64_t fail_countdown;
+    std::uint64_t allocations;
+};
+extern HeapState heap;
+
+constexpr std::size_t kUnlimited = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+
+// Counts an allocation asked for; false when the knobs refuse it.
+inline bool Granted(std::size_t size) noexcept {
+    ++heap.allocations;
+    if (heap.fail_countdown != 0 && --heap.fail_countdown == 0) return false;
+    return size <= HeapLargestFree();
+}
+
+}  // namespace detail
+
+inline std::size_t HeapLargestFree() noexcept {
+    using detail::heap;
+    if (heap.budget == 0) return detail::kUnlimited;
+    return heap.bytes_in_use >= heap.budget ? 0 : heap.budget - heap.bytes_in_use;
+}
+
+// The block's bytes and count, added and taken away at once, stay as they are.
+inline bool HeapTakeAndGiveBack(std::size_t size) noexcept { return detail::Granted(size); }
 
 }  // namespace rivevare::base
