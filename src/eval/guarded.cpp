@@ -5,6 +5,7 @@
 
 #include "base/heap.h"
 #include "eval/eval_error.h"
+#include "eval/guarded_value.h"
 
 namespace rivevare::eval {
 namespace {
@@ -176,6 +177,13 @@ bool CellPassesThrough() noexcept {
     if (granted && (cell_store.released != nullptr || cell_store.used < kMaxArgumentCells)) return true;
     RaiseEvalError({}, kErrorOutOfMemory);
     return false;
+}
+
+// The cell's accounting in line, so that the argument stays where it is for
+// the function.
+double CallOnOneArgument(const tokens::BuiltinEntry& builtin, double argument) noexcept {
+    if (!CellPassesThrough()) return 0.0;
+    return ApplyBuiltinToValue(builtin.function, builtin.name, argument);
 }
 
 RealWord GuardedAdd(RealWord a, RealWord b) noexcept {

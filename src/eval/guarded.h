@@ -65,6 +65,11 @@ void ReleaseArguments(ArgumentCell*& stack) noexcept;
 // the heap accounts for its block as taken and given back, and error 15 is
 // raised (false given) exactly when PushArgument would raise it.
 bool CellPassesThrough() noexcept;
+// A built-in function called on its one argument, a value
+// (real/real6_value.h), whose cell passes through: error 15 when it cannot
+// be had, else the function's value or error (ApplyBuiltinToValue).  The
+// error is not placed.
+double CallOnOneArgument(const tokens::BuiltinEntry& builtin, double argument) noexcept;
 
 // a is the left operand.  Each gives the rounded result, or raises error 5
 // "Arithmetic Overflow" (14 "Divide by Zero" for a zero divisor) and gives a

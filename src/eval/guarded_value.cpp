@@ -45,9 +45,4 @@ double ApplyBuiltinToValue(Builtin function, std::string_view name, double argum
     return ApplyOnWord(function, name, argument);
 }
 
-double CallOnOneArgument(const tokens::BuiltinEntry& builtin, double argument) noexcept {
-    if (!CellPassesThrough()) return 0.0;
-    return ApplyBuiltinToValue(builtin.function, builtin.name, argument);
-}
-
 }  // namespace rivevare::eval

@@ -71,10 +71,4 @@ inline double GuardedDivide(double a, double b) noexcept {
 // of 1 gives it.
 double ApplyBuiltinToValue(tokens::Builtin function, std::string_view name, double argument) noexcept;
 
-// A built-in function called on its one argument, whose cell is taken and
-// released at once: only what the heap sees of the cell is done, error 15
-// raised when it cannot be had, and then the function.  The error is not
-// placed.
-double CallOnOneArgument(const tokens::BuiltinEntry& builtin, double argument) noexcept;
-
 }  // namespace rivevare::eval

@@ -443,8 +443,9 @@ private:
     // taken, to stay out of the frames of the levels.
     [[gnu::noinline]] Value ReadVariable(NameRef name, std::size_t count) {
         if constexpr (kAtOnce) {
-            std::string_view text(text_, static_cast<std::size_t>(end_ - text_));
-            return Known(ReadAtOnce(*script_, text, name, static_cast<std::uint16_t>(count), PositionOf(NameStart(name))));
+            double known;
+            if (count == 0 && ReadKnownNumber(*script_, name.key, known)) return Known(known);
+            return ReadVariableInFull(name, count);
         } else {
             Step read = StepAt(StepKind::kVariable, NameStart(name));
             read.name = static_cast<std::uint8_t>(program_->name_count);
@@ -453,6 +454,13 @@ private:
             Emit(read);
             return OnStack();
         }
+    }
+
+    // The read of any other name run at once.  Out of line, for the common
+    // read to make nothing it does not need.
+    [[gnu::noinline]] Value ReadVariableInFull(const NameRef& name, std::size_t count) requires kAtOnce {
+        std::string_view text(text_, static_cast<std::size_t>(end_ - text_));
+        return Known(ReadAtOnce(*script_, text, name, static_cast<std::uint16_t>(count), PositionOf(NameStart(name))));
     }
 
     // identifier = start { character } [ "(" arguments ]

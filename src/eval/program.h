@@ -123,18 +123,16 @@ struct Bindings {
 
 // The value of the variable name in text, with count cells of arguments, for
 // a run that takes each step at once: the name bound anew, the value read
-// without the stack; or an error, placed at position.  A name found before
-// that holds a number, without arguments, is read in line.
-double ReadAtOnceInFull(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
-                        std::int16_t position) noexcept;
-inline double ReadAtOnce(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
-                         std::int16_t position) noexcept {
-    double stored;
-    if (count == 0 && name.key != 0) {
-        const state::SymbolNode* node = CurrentKnownNode(script, name.key);
-        if (node != nullptr && StoredNumber(*node, stored)) return stored;
-    }
-    return ReadAtOnceInFull(script, text, name, count, position);
+// without the stack; or an error, placed at position.
+double ReadAtOnce(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
+                  std::int16_t position) noexcept;
+// The same in the common case, in line: true with the value of a name
+// without arguments, by its key (0 for a long name), when it is one found
+// before that holds a number; else false, for ReadAtOnce to read it.
+inline bool ReadKnownNumber(state::Script& script, std::uint64_t key, double& value) noexcept {
+    if (key == 0) return false;
+    const state::SymbolNode* node = CurrentKnownNode(script, key);
+    return node != nullptr && StoredNumber(*node, value);
 }
 // A cell step's work, done at once for value: false with the error placed
 // at position.  And a release step's, for count cells.

@@ -317,8 +317,8 @@ bool RunProgram(state::Script& script, const ProgramView& program, Bindings& bin
 // the name bound anew, a number of the store without argument cells read at
 // once, anything else by ReadVariable.  After the run, to leave its code as
 // it is.
-double ReadAtOnceInFull(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
-                        std::int16_t position) noexcept {
+double ReadAtOnce(state::Script& script, std::string_view text, const NameRef& name, std::uint16_t count,
+                  std::int16_t position) noexcept {
     NameBinding names[1] = {BindingOf(script, name, text)};
     Bindings bindings{&script, 0, 0, names};
     Step step{StepKind::kVariable, Operands::kStack, 0, 0, count, position, real::kZeroWord};
