@@ -498,13 +498,35 @@ private:
     // its value.
     [[gnu::noinline]] Value CallAtOnce(const tokens::BuiltinEntry& builtin, NameRef name) requires kAtOnce {
         if (!AdvanceAndTellIfMore()) return Fail(kErrorMissingParenthesis);
-        Value value = ParseExpression();
+        Value value = ParseArgumentAtOnce();
         if (EvalErrorPending()) return value;
         if (!At(')')) return CallOnArgumentsAtOnce(builtin, name, value);
         Advance();
         double result = CallOnOneArgument(builtin, value.value);
         if (EvalErrorPending()) PlaceAt(NameStart(name));
         return Known(result);
+    }
+
+    // The first argument of a built-in's call run at once.  A short decimal
+    // alone, with or without a sign, that the ")" follows at once is read
+    // without a level of its own, as the expression level would read it: a
+    // call on a number is the common one.
+    [[gnu::always_inline]] inline Value ParseArgumentAtOnce() requires kAtOnce {
+        // One comparison for the signs, the point and the digits, which lie
+        // from "+" to "9" with only "," and "/" among them.
+        bool may_be_number = !Exhausted() && static_cast<unsigned char>(Current() - '+') <= '9' - '+';
+        return may_be_number ? ParseNumberArgumentAtOnce() : ParseExpression();
+    }
+
+    // Out of line, not to widen CallAtOnce's frame.
+    [[gnu::noinline]] Value ParseNumberArgumentAtOnce() requires kAtOnce {
+        const char* sign = next_;
+        const char* digits = *sign == '-' || *sign == '+' ? sign + 1 : sign;
+        real::ShortDecimal decimal = real::ScanShortDecimal(digits, end_);
+        if (decimal.end == nullptr || decimal.end == end_ || *decimal.end != ')') return ParseExpression();
+        next_ = decimal.end;
+        double value = real::ShortDecimalDouble(decimal.significand, decimal.places);
+        return Known(*sign == '-' ? 0.0 - value : value);  // a zero stays +0
     }
 
     // The same with more arguments than one, or a list not closed, from the
