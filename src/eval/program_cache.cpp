@@ -124,10 +124,10 @@ static_assert(kProgramStoreBytes / 8 < UINT16_MAX);
 using Places = std::uint16_t[kGroupSlots];
 
 struct Cache {
-    bool off;
     IndexGroup index[kGroups];
     Places places[kGroups];
     std::size_t used;
+    bool off;
     alignas(8) unsigned char store[kProgramStoreBytes];
 };
 constinit Cache cache{};
@@ -135,7 +135,8 @@ constinit Cache cache{};
 // The scratch where a text is compiled.
 constinit Program compiled{};
 
-std::size_t GroupOf(std::uint64_t hash) { return static_cast<std::size_t>(hash >> 32) % kGroups; }
+// A text's group by the hash's top bits, its mark by its low ones.
+std::size_t GroupOf(std::uint64_t hash) { return static_cast<std::size_t>(hash >> (64 - std::countr_zero(kGroups))); }
 std::uint32_t MarkOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash); }
 
 // The slots whose words equal mark, slot i as bit i: where the processor
