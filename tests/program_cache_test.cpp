@@ -158,8 +158,8 @@ TEST(ProgramCacheTest, AFullStoreIsEmptiedAndFilledAnew) {
 }
 
 // Texts evaluated in turn, more than the index has slots, so that many
-// homes meet, twice and more: each text keeps its own value.
-TEST(ProgramCacheTest, TextsWhoseHomesMeetEachKeepTheirOwnValue) {
+// meet in a group of slots, twice and more: each text keeps its own value.
+TEST(ProgramCacheTest, TextsThatMeetInAGroupEachKeepTheirOwnValue) {
     CREATESCROBJECT();
     ASSERT_EQ(ADDVARIABLE("SEVEN", 2, "7"), 0);
     auto text = [](int i) { return "SEVEN * 3 + " + std::to_string(i); };

@@ -1,8 +1,13 @@
 #include "eval/program_cache.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/limits.h"
 #include "eval/eval_error.h"
@@ -95,35 +100,34 @@ EntryLayout LayoutOf(std::size_t steps, std::size_t names, bool fails, std::size
     return layout;
 }
 
-// Where texts' programs are, four slots to a group of 32 bytes, so that
-// the index is small enough to stay in the nearest cache beside the
-// evaluation's own data and a group lies in one line.  A slot: the place of
-// a program in the store in 8-byte units + 1 (0: none) and a tag of its
-// text's hash.  A text's home is one slot; its program is kept there or,
-// when that holds another's, in another slot of the group (see
-// SlotToKeepIn), so that a few hot texts whose homes meet each keep theirs.
-// The group also keeps the marks of the last four texts seen once whose
-// homes are in it, newest first, so that a few hot texts never push each
-// other's mark out before their second sight; a text never seen before
-// costs a few loads and stores.  A slot's tag is 8 bits of the hash: a kept
-// program's entry holds the whole hash.  A mark is 32 bits of it, so that a
-// text never seen before is hardly ever taken for one seen, which would
-// compile it at its first sight.
+// Where texts' programs are: groups of four slots, each group chosen by a
+// text's hash and holding, in 32 bytes, the tags of the texts whose
+// programs its slots keep and the marks of the last four texts seen once
+// that came to it, newest first.  A tag and a mark are the same 32 bits of
+// the hash, so that one comparison of the group's eight words with them
+// tells a text never seen before (nearly always no word is its own), and a
+// few hot texts that meet in a group each keep their program and their
+// mark.  A slot's place in the store is kept beside the groups: the place
+// of its program in 8-byte units + 1, 0 for none.  A kept program's entry
+// holds the whole hash.
 constexpr std::size_t kGroupSlots = 4;
-static_assert(kProgramIndexSlots % kGroupSlots == 0);
+constexpr std::size_t kGroups = kProgramIndexSlots / kGroupSlots;
+static_assert(kProgramIndexSlots % kGroupSlots == 0 && (kGroups & (kGroups - 1)) == 0);
 
 struct alignas(32) IndexGroup {
-    std::uint16_t place[kGroupSlots];
-    std::uint8_t kept[kGroupSlots];
+    std::uint32_t kept[kGroupSlots];
     std::uint32_t seen[kGroupSlots];
 };
 static_assert(sizeof(IndexGroup) == 32);
 static_assert(kProgramStoreBytes / 8 < UINT16_MAX);
 
+using Places = std::uint16_t[kGroupSlots];
+
 struct Cache {
-    bool off;
-    IndexGroup index[kProgramIndexSlots / kGroupSlots];
+    IndexGroup index[kGroups];
+    Places places[kGroups];
     std::size_t used;
+    bool off;
     alignas(8) unsigned char store[kProgramStoreBytes];
 };
 constinit Cache cache{};
@@ -131,18 +135,24 @@ constinit Cache cache{};
 // The scratch where a text is compiled.
 constinit Program compiled{};
 
-// A text's home: its group, and its slot there.
-struct Home {
-    IndexGroup& group;
-    std::size_t slot;
-};
-
-Home HomeOf(std::uint64_t hash) {
-    std::size_t home = static_cast<std::size_t>(hash >> 32) % kProgramIndexSlots;
-    return Home{cache.index[home / kGroupSlots], home % kGroupSlots};
-}
-std::uint8_t TagOf(std::uint64_t hash) { return static_cast<std::uint8_t>(hash); }
+// A text's group by the hash's top bits, its mark by its low ones.
+std::size_t GroupOf(std::uint64_t hash) { return static_cast<std::size_t>(hash >> (64 - std::countr_zero(kGroups))); }
 std::uint32_t MarkOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash); }
+
+// The slots whose words equal mark, slot i as bit i: where the processor
+// has them, the four words compared at once.
+unsigned SlotsHolding(const std::uint32_t (&words)[kGroupSlots], std::uint32_t mark) {
+#if defined(__SSE2__)
+    static_assert(kGroupSlots == 4);
+    __m128i four = _mm_load_si128(reinterpret_cast<const __m128i*>(words));
+    __m128i equal = _mm_cmpeq_epi32(four, _mm_set1_epi32(static_cast<int>(mark)));
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(equal)));
+#else
+    unsigned slots = 0;
+    for (std::size_t slot = 0; slot < kGroupSlots; ++slot) slots |= unsigned{words[slot] == mark} << slot;
+    return slots;
+#endif
+}
 
 Entry* EntryAt(std::uint16_t place) { return reinterpret_cast<Entry*>(cache.store + 8 * (place - 1)); }
 
@@ -171,14 +181,10 @@ std::string_view TextOf(Entry* entry) {
     return true;
 }
 
-// The entry of text in a slot of the group, or nullptr.  Whether the slot
-// holds a program and whether its tag is the text's are asked in one
-// branch: for a text never seen before the answer is nearly always no,
-// whichever slots hold programs.
-[[gnu::always_inline]] inline Entry* Find(const IndexGroup& group, std::size_t slot, std::uint64_t hash,
-                                          std::string_view text) {
-    if ((group.place[slot] == 0) | (group.kept[slot] != TagOf(hash))) return nullptr;
-    Entry* entry = EntryAt(group.place[slot]);
+// The entry kept at place when it is text's, or nullptr.
+[[gnu::always_inline]] inline Entry* Confirmed(std::uint16_t place, std::uint64_t hash, std::string_view text) {
+    if (place == 0) return nullptr;
+    Entry* entry = EntryAt(place);
     if (entry->hash != hash || entry->length != text.size() ||
         !SameBytes(TextOf(entry).data(), text.data(), text.size())) {
         return nullptr;
@@ -186,30 +192,34 @@ std::string_view TextOf(Entry* entry) {
     return entry;
 }
 
-// The slot a text's program is kept in: its home when free, else a free
-// slot of the group, else the slot of the group's oldest program (the one
-// nearest the start of the store).
-std::size_t SlotToKeepIn(const Home& home) {
-    const IndexGroup& group = home.group;
-    if (group.place[home.slot] == 0) return home.slot;
-    std::size_t oldest = home.slot;
+// The slot of a group a new program is kept in: a free one, else the one
+// of the group's oldest program (the one nearest the start of the store).
+std::size_t SlotToKeepIn(const Places& places) {
+    std::size_t oldest = 0;
     for (std::size_t slot = 0; slot < kGroupSlots; ++slot) {
-        if (group.place[slot] == 0) return slot;
-        if (group.place[slot] < group.place[oldest]) oldest = slot;
+        if (places[slot] == 0) return slot;
+        if (places[slot] < places[oldest]) oldest = slot;
     }
     return oldest;
 }
 
-Entry* FindInGroup(const IndexGroup& group, std::uint64_t hash, std::string_view text) {
-    for (std::size_t slot = 0; slot < kGroupSlots; ++slot) {
-        if (Entry* entry = Find(group, slot, hash, text)) return entry;
+// The entry of text among the slots of its group whose tags are its mark,
+// or nullptr.
+Entry* FindInGroup(std::size_t group, unsigned slots, std::uint64_t hash, std::string_view text) {
+    for (; slots != 0; slots &= slots - 1) {
+        if (Entry* entry = Confirmed(cache.places[group][std::countr_zero(slots)], hash, text)) return entry;
     }
     return nullptr;
 }
 
+// A tag of a slot without a program is left 0, so that a text whose mark
+// it is merely looks further.
 void Empty() {
-    for (IndexGroup& group : cache.index) {
-        for (std::uint16_t& place : group.place) place = 0;
+    for (std::size_t group = 0; group < kGroups; ++group) {
+        for (std::size_t slot = 0; slot < kGroupSlots; ++slot) {
+            cache.places[group][slot] = 0;
+            cache.index[group].kept[slot] = 0;
+        }
     }
     cache.used = 0;
 }
@@ -230,10 +240,10 @@ Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
     std::memcpy(PartOf<NameRef>(entry, layout.names), program.names, program.name_count * sizeof(NameRef));
     if (program.fails) std::memcpy(PartOf<FinalError>(entry, layout.final_error), &program.final_error, sizeof(FinalError));
     std::memcpy(PartOf<char>(entry, layout.text), text.data(), text.size());
-    Home home = HomeOf(hash);
-    std::size_t slot = SlotToKeepIn(home);
-    home.group.place[slot] = static_cast<std::uint16_t>(cache.used / 8 + 1);
-    home.group.kept[slot] = TagOf(hash);
+    std::size_t group = GroupOf(hash);
+    std::size_t slot = SlotToKeepIn(cache.places[group]);
+    cache.places[group][slot] = static_cast<std::uint16_t>(cache.used / 8 + 1);
+    cache.index[group].kept[slot] = MarkOf(hash);
     cache.used += layout.size;
     return entry;
 }
@@ -249,43 +259,63 @@ Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
     return RunProgram(script, view, entry->bindings, value);
 }
 
-// Whether a text with the mark was seen before in the group, its mark
-// among the group's marks; records the mark when it was not, pushing out
-// the oldest.
-bool SeenBefore(IndexGroup& group, std::uint32_t mark) {
+// Records the mark of a text seen once in its group, pushing out the
+// oldest: where the processor has them, the four words moved at once.
+void MarkSeen(IndexGroup& group, std::uint32_t mark) {
     std::uint32_t* seen = group.seen;
-    if ((seen[0] == mark) | (seen[1] == mark) | (seen[2] == mark) | (seen[3] == mark)) return true;
+#if defined(__SSE2__)
+    __m128i four = _mm_load_si128(reinterpret_cast<const __m128i*>(seen));
+    __m128i moved = _mm_or_si128(_mm_slli_si128(four, 4), _mm_cvtsi32_si128(static_cast<int>(mark)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(seen), moved);
+#else
     seen[3] = seen[2];
     seen[2] = seen[1];
     seen[1] = seen[0];
     seen[0] = mark;
-    return false;
+#endif
 }
 
-// A text seen before whose program its home slot does not hold: the one
-// another slot of the group holds, or one compiled and kept now.  Out of
-// line, so that the path of the texts found in their homes and of those
-// never seen before stays short.
-[[gnu::noinline]] bool EvaluateSeenBefore(state::Script& script, std::uint64_t hash, std::string_view text,
-                                          real::RealWord& value) {
-    if (Entry* entry = FindInGroup(HomeOf(hash).group, hash, text)) return RunEntry(script, entry, value);
+// A text some words of whose group are its mark, and whose program the
+// first slot with its tag does not hold: the program another slot holds,
+// or, when the text was seen before, one compiled and kept now, or else
+// the text evaluated afresh and marked.  Out of line, so that the paths of
+// the texts whose programs are kept and of those never seen before stay
+// short.
+[[gnu::noinline]] bool EvaluateFurther(state::Script& script, std::uint64_t hash, std::string_view text,
+                                       unsigned kept, unsigned seen, real::RealWord& value) {
+    std::size_t group = GroupOf(hash);
+    if (Entry* entry = FindInGroup(group, kept, hash, text)) return RunEntry(script, entry, value);
+    if (seen == 0) {
+        MarkSeen(cache.index[group], MarkOf(hash));
+        return EvaluateWhileCompiling(script, text, value);
+    }
     CompileText(text, compiled);
     return RunEntry(script, Keep(hash, text, compiled), value);
 }
 
 // Evaluates a text of 1 to 255 characters: the program kept for the text,
-// or one compiled for it.  A text is compiled and kept the second time its
-// group of slots sees its tag (since the tag was pushed out), unless
-// another slot of the group holds its program; the first time only its tag
-// is recorded.  In line in EvaluateText, whose path it is.
+// or one compiled for it.  A text is compiled and kept at its second sight
+// while its mark is still among its group's, and evaluated afresh at its
+// first, its mark recorded.  In line in EvaluateText, whose path it is.
 [[gnu::always_inline]] inline bool EvaluateCached(state::Script& script, std::string_view text,
                                                   real::RealWord& value) {
     if (cache.off) return EvaluateWhileCompiling(script, text, value);
     std::uint64_t hash = HashText(text);
-    Home home = HomeOf(hash);
-    if (Entry* entry = Find(home.group, home.slot, hash, text)) return RunEntry(script, entry, value);
-    if (!SeenBefore(home.group, MarkOf(hash))) return EvaluateWhileCompiling(script, text, value);
-    return EvaluateSeenBefore(script, hash, text, value);
+    std::uint32_t mark = MarkOf(hash);
+    std::size_t group = GroupOf(hash);
+    IndexGroup& words = cache.index[group];
+    unsigned kept = SlotsHolding(words.kept, mark);
+    unsigned seen = SlotsHolding(words.seen, mark);
+    if ((kept | seen) == 0) {
+        MarkSeen(words, mark);
+        return EvaluateWhileCompiling(script, text, value);
+    }
+    if (kept != 0) {
+        if (Entry* entry = Confirmed(cache.places[group][std::countr_zero(kept)], hash, text)) {
+            return RunEntry(script, entry, value);
+        }
+    }
+    return EvaluateFurther(script, hash, text, kept, seen, value);
 }
 
 }  // namespace
