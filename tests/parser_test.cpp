@@ -410,6 +410,8 @@ TEST(NestingTest, TheDeepestTextsEvaluateOnA64KiBStack) {
         {Repeat("SIN(", 50) + "0" + Repeat(")", 50), "0", 0},
         {Repeat("SIN(", 63) + "0", "Missing \")\"", 7},
         {Repeat("sin (", 51), "Missing \")\"", 7},
+        {Repeat("SIN(-", 51), "Expected a Term", 12},
+        {Repeat("SIN(+", 42) + "0" + Repeat(")", 42), "0", 0},
         {"ABS(" + Repeat("(", 250) + "1", "Missing \")\"", 7},
         {"ABS(" + Repeat("(", 124) + "-1" + Repeat(")", 124) + ")", "1", 0},
         {Repeat("A(", 127) + "1", "Missing \")\"", 7},
