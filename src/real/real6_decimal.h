@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "real/real6_value.h"
 #include "real/real6_word.h"
 #include "real/wide_integer.h"
 
@@ -81,11 +82,27 @@ struct ShortDecimal {
     return RoundWord(false, quotient, -shift - places);
 }
 
-// The same value as a double (real/real6_value.h): a whole number below
-// 2^40 is its own value, exactly; any other is made as its word.
+// The value of a short decimal that is not a whole number below 2^40, as a
+// double (real/real6_value.h).  Digits below 2^53 with places are S and 10^k
+// as doubles, both exact: their quotient is rounded once by the processor
+// and once more to the nearest Real6, on a halfway point the remainder
+// telling the side, as for any quotient of two values.  Any other number is
+// made as its word.  Out of line, to keep the frames it is read in small.
+[[gnu::noinline]] inline double ShortDecimalQuotient(std::uint64_t significand, int places) noexcept {
+    constexpr std::uint64_t kExactDigits = std::uint64_t{1} << 53;
+    if (places != 0 && significand != 0 && significand < kExactDigits) {
+        auto digits = static_cast<double>(significand);
+        auto power = static_cast<double>(static_cast<std::uint64_t>(kPowersOfTen[places]));
+        return RoundedQuotient(digits, power, digits / power);
+    }
+    return ToDouble(ShortDecimalValue(significand, places));
+}
+
+// The same value as a double: a whole number below 2^40 is its own value,
+// exactly.
 [[gnu::always_inline]] inline double ShortDecimalDouble(std::uint64_t significand, int places) noexcept {
     if (places == 0 && significand < 2 * kLeadingBit) return static_cast<double>(significand);
-    return ToDouble(ShortDecimalValue(significand, places));
+    return ShortDecimalQuotient(significand, places);
 }
 
 }  // namespace rivevare::real
