@@ -71,35 +71,48 @@ TEST(ProgramCacheTest, GivesWhatEvaluatingAfreshGives) {
         {"X 2", {"Invalid characters after expression", 16, 3}},
         {"X/0=1", {"Variable equates not supported", 19, 4}},
         {"1.2.3*X", {"Syntax Error [1.2.3]", 1, 1}},
+        {" 2.5 ", {"2.5", 0, 0}},
+        {"X", {"7", 0, 0}},
+        {"S", {"Type Mismatch", 8, 1}},
+        {"X)", {"Invalid characters after expression", 16, 2}},
     };
     for (const auto& c : cases) ExpectCachedAsFresh(c.expression, c.answer);
     DESTROYSCROBJECT(0);
 }
 
+// A name alone is read on a path of its own, so it is followed as well as a
+// text of several names.
 TEST(ProgramCacheTest, ReadsVariablesAsTheTablesAreNow) {
     CREATESCROBJECT();
-    const std::string text = "X*2+Y";
-    auto expect = [&](const char* value, std::int16_t code) {
+    auto expect = [&](const std::string& text, const char* value, std::int16_t code) {
         for (int sight = 1; sight <= 3; ++sight) {
             Answer answer = Evaluate(text);
-            EXPECT_EQ(answer.text, value) << sight;
-            EXPECT_EQ(answer.code, code) << sight;
+            EXPECT_EQ(answer.text, value) << text << " " << sight;
+            EXPECT_EQ(answer.code, code) << text << " " << sight;
         }
     };
-    expect("Identifier is invalid for Variable or Function [X]", 18);
+    const char* unknown_x = "Identifier is invalid for Variable or Function [X]";
+    expect("X*2+Y", unknown_x, 18);
+    expect("X", unknown_x, 18);
     ASSERT_EQ(ADDVARIABLE("X", 2, "7"), 0);
-    expect("Identifier is invalid for Variable or Function [Y]", 18);
+    expect("X*2+Y", "Identifier is invalid for Variable or Function [Y]", 18);
+    expect("X", "7", 0);
     ASSERT_EQ(ADDVARIABLE("Y", 3, "0.5"), 0);
-    expect("14.5", 0);
+    expect("X*2+Y", "14.5", 0);
     ASSERT_EQ(SETVARIABLE("X", "-70000"), 2);  // a new value, the same node
-    expect("-139999.5", 0);
+    expect("X*2+Y", "-139999.5", 0);
+    expect("X", "-70000", 0);
     ZAPVARIABLES();
-    expect("Identifier is invalid for Variable or Function [X]", 18);
+    expect("X*2+Y", unknown_x, 18);
+    expect("X", unknown_x, 18);
     ASSERT_EQ(ADDVARIABLE("Y", 0, "text"), 0);
     ASSERT_EQ(ADDVARIABLE("X", 3, "1.25"), 0);
-    expect("Type Mismatch", 8);
+    expect("X*2+Y", "Type Mismatch", 8);
+    expect("X", "1.25", 0);
+    expect("Y", "Type Mismatch", 8);
     DESTROYSCROBJECT(0);
-    expect("Identifier is invalid for Variable or Function [X]", 18);  // the detached tables
+    expect("X*2+Y", unknown_x, 18);  // the detached tables
+    expect("X", unknown_x, 18);
 }
 
 // More names than the store's known nodes hold, short ones and long ones
@@ -138,6 +151,8 @@ TEST(ProgramCacheTest, EachObjectReadsItsOwnVariables) {
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(first.Run([] { return Evaluate("X*4").text; }), "160000");
         EXPECT_EQ(second.Run([] { return Evaluate("X*4").text; }), "-1");
+        EXPECT_EQ(first.Run([] { return Evaluate("X").text; }), "40000");
+        EXPECT_EQ(second.Run([] { return Evaluate("X").text; }), "-0.25");
     }
 }
 

@@ -121,6 +121,30 @@ struct Bindings {
     NameBinding* names;
 };
 
+// Whether bindings were made for script at its current tables.
+inline bool BindingsCurrent(const state::Script& script, const Bindings& bindings) noexcept {
+    return bindings.script == &script && bindings.symbols_version == script.versions.Of(state::Table::kSymbols) &&
+           bindings.variables_version == script.versions.Of(state::Table::kVariables);
+}
+
+// A program of one step that no error follows, taken without a run: a
+// constant, or a number of the store read by a name bound at the script's
+// current tables.  False where the run is needed.  In line where kept
+// programs are run: a number or a name alone is what hosts evaluate most.
+inline bool RunOneStep(const state::Script& script, const Step& step, const Bindings& bindings,
+                       real::RealWord& value) noexcept {
+    if (step.kind == StepKind::kConstant) {
+        value = step.constant;
+        return true;
+    }
+    if (step.kind != StepKind::kVariable || step.count != 0 || !BindingsCurrent(script, bindings)) return false;
+    const NameBinding& binding = bindings.names[step.name];
+    double read;
+    if (binding.meaning != Meaning::kStoreNode || !StoredNumber(*binding.node, read)) return false;
+    value = real::WordOfValue(read);
+    return true;
+}
+
 // The value of the variable name in text, with count cells of arguments, for
 // a run that takes each step at once: the name bound anew, the value read
 // without the stack; or an error, placed at position.

@@ -250,8 +250,10 @@ Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
 
 [[gnu::always_inline]] inline bool RunEntry(state::Script& script, Entry* entry, real::RealWord& value) {
     EntryLayout layout = LayoutOf(*entry);
+    const Step* steps = PartOf<const Step>(entry, layout.steps);
+    if (entry->step_count == 1 && !entry->fails && RunOneStep(script, steps[0], entry->bindings, value)) return true;
     ProgramView view{TextOf(entry),
-                     PartOf<const Step>(entry, layout.steps),
+                     steps,
                      entry->step_count,
                      PartOf<const NameRef>(entry, layout.names),
                      entry->name_count,

@@ -143,12 +143,9 @@ bool IsNumeric(const state::SymbolNode& node) {
 
 // Bindings made for other tables, or another script, are forgotten.
 void ForgetStaleBindings(const state::Script& script, const ProgramView& program, Bindings& bindings) {
-    std::uint64_t symbols = script.versions.Of(state::Table::kSymbols);
-    std::uint64_t variables = script.versions.Of(state::Table::kVariables);
-    if (bindings.script == &script && bindings.symbols_version == symbols && bindings.variables_version == variables) {
-        return;
-    }
-    bindings = Bindings{&script, symbols, variables, bindings.names};
+    if (BindingsCurrent(script, bindings)) return;
+    bindings = Bindings{&script, script.versions.Of(state::Table::kSymbols),
+                        script.versions.Of(state::Table::kVariables), bindings.names};
     for (std::size_t i = 0; i < program.name_count; ++i) bindings.names[i].meaning = Meaning::kUnbound;
 }
 
