@@ -1,6 +1,7 @@
 // How an identifier takes each character: upper-cased by the ASCII rule when
 // that makes a character of a name, else 0 (which is none).  Made once from
-// the platform's classes, to take a name in one load a character.
+// the platform's classes when compiling, to take a name in one load a
+// character.
 #pragma once
 
 #include <array>
@@ -12,19 +13,18 @@ namespace rivevare::eval {
 
 using NameCharacters = std::array<char, 256>;
 
-inline char AsciiUpper(char c) noexcept { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char AsciiUpper(char c) noexcept { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-inline const NameCharacters& NameCharacterTable() noexcept {
-    static const NameCharacters table = [] {
-        NameCharacters characters{};
-        for (unsigned code = 1; code < characters.size(); ++code) {
-            char upper = AsciiUpper(static_cast<char>(code));
-            if (base::IsNameChar(upper)) characters[code] = upper;
-        }
-        return characters;
-    }();
-    return table;
-}
+inline constexpr NameCharacters kNameCharacters = [] {
+    NameCharacters characters{};
+    for (unsigned code = 1; code < characters.size(); ++code) {
+        char upper = AsciiUpper(static_cast<char>(code));
+        if (base::IsNameChar(upper)) characters[code] = upper;
+    }
+    return characters;
+}();
+
+inline const NameCharacters& NameCharacterTable() noexcept { return kNameCharacters; }
 
 // The name's characters upper-cased into copy, which has room for them.
 inline std::string_view UpperName(std::string_view name, char* copy) noexcept {
