@@ -36,5 +36,7 @@ inline std::int32_t BytesUsed(const state::SymbolStore& store) noexcept { return
 inline const std::uint8_t* FoundValue(const state::SymbolStore& store) noexcept {
     return store.FoundCopy.Value;
 }
+// The value type of the node found last; 0 after a failed search.
+inline std::uint8_t FoundValueType(const state::SymbolStore& store) noexcept { return store.FoundCopy.ValueType; }
 
 }  // namespace rivevare::vars

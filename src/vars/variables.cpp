@@ -206,13 +206,17 @@ void GetVariable(state::Script& script, std::string_view name, ShortText& value,
     if (found == -1) {
         var_type = kUnknownOrFull;
     } else if (found == base::kInSymbolStore) {
+        // The search that found the name left a copy of its node in the
+        // store's cache.
+        std::uint8_t store_type = FoundValueType(state.Symbols);
         var_type = kUnknownOrFull;
-        std::uint8_t store_type = ValueTypeOf(state.Symbols, name);
         if (store_type == state::kStoreReal) {
-            real::RealToDisplayText(GetReal(state.Symbols, name), value);
+            real::Real6 real;
+            std::memcpy(real.bytes, FoundValue(state.Symbols), sizeof real.bytes);
+            real::RealToDisplayText(real, value);
             var_type = kTypeReal;
         } else if (store_type == state::kStoreInteger) {
-            real::IntegerToText(GetInt32(state.Symbols, name), value);
+            real::IntegerToText(state::IntegerOfBlock(FoundValue(state.Symbols)), value);
             var_type = kTypeInteger;
         }
     } else {
