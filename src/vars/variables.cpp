@@ -60,9 +60,10 @@ std::int16_t AddNumber(state::Script& script, std::string_view name, std::int16_
     return 0;
 }
 
-// Writes a number into the store node of name, if the text suits its type.
+// Writes a number into the store node of name, if the text suits its type;
+// the node is the one the store found last.
 std::int16_t SetNumber(state::SymbolStore& store, std::string_view name, std::string_view value) {
-    std::uint8_t store_type = ValueTypeOf(store, name);
+    std::uint8_t store_type = FoundValueType(store);
     if (store_type == state::kStoreInteger) {
         std::int32_t integer;
         if (real::TextToInteger(value, integer) != 0) return kBadNumber;
