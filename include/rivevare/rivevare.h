@@ -22,6 +22,10 @@
  *    can call at once (see Script objects for its task).
  *  - Names are at most 16 characters and compared upper-cased; values and
  *    expressions at most 255 characters.
+ *  - A call uses up to about 32 KiB of the calling thread's stack in an
+ *    optimised build (an expression nested as deeply as 255 characters
+ *    allow); a thread started with less, such as the system's minimum of
+ *    16 KiB, can overflow its stack.
  */
 #ifndef RIVEVARE_H
 #define RIVEVARE_H
