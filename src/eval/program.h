@@ -127,6 +127,15 @@ inline bool BindingsCurrent(const state::Script& script, const Bindings& binding
            bindings.variables_version == script.versions.Of(state::Table::kVariables);
 }
 
+// A variable step's value when its name is bound to a node of the store
+// holding a number and it has no argument cells, which no error can follow;
+// else false, for the run to give the value or the error.
+inline bool ReadStoredNumber(const Bindings& bindings, const Step& step, double& value) noexcept {
+    const NameBinding& binding = bindings.names[step.name];
+    if (binding.meaning != Meaning::kStoreNode || step.count != 0) return false;
+    return StoredNumber(*binding.node, value);
+}
+
 // A program of one step that no error follows, taken without a run: a
 // constant, or a number of the store read by a name bound at the script's
 // current tables.  False where the run is needed.  In line where kept
@@ -137,10 +146,11 @@ inline bool RunOneStep(const state::Script& script, const Step& step, const Bind
         value = step.constant;
         return true;
     }
-    if (step.kind != StepKind::kVariable || step.count != 0 || !BindingsCurrent(script, bindings)) return false;
-    const NameBinding& binding = bindings.names[step.name];
     double read;
-    if (binding.meaning != Meaning::kStoreNode || !StoredNumber(*binding.node, read)) return false;
+    if (step.kind != StepKind::kVariable || !BindingsCurrent(script, bindings) ||
+        !ReadStoredNumber(bindings, step, read)) {
+        return false;
+    }
     value = real::WordOfValue(read);
     return true;
 }

@@ -124,21 +124,33 @@ bool IsNumeric(const state::SymbolNode& node) {
     return node.ValueType == state::kStoreInteger || node.ValueType == state::kStoreReal;
 }
 
+// The variable an assignment to name writes: the node known for its key
+// (0: none) when it holds a number and confirms the name, else the one that
+// FindNumericVariable finds, then known by the key.
+template <typename Confirms>
+[[gnu::always_inline]] inline state::SymbolNode* KnownOrFound(state::Script& script, std::string_view name,
+                                                              std::uint64_t key, std::int16_t& refusal,
+                                                              Confirms confirms) {
+    state::KnownNodes& known = script.derived.known_nodes;
+    if (key != 0) {
+        ForgetStaleKnownNodes(script);
+        state::SymbolNode* node = FindKnown(known, key);
+        if (node != nullptr && IsNumeric(*node) && confirms(*node)) {
+            refusal = 0;
+            return node;
+        }
+    }
+    state::SymbolNode* node = vars::FindNumericVariable(script, name, refusal);
+    if (node != nullptr) Know(known, key, node);
+    return node;
+}
+
 // FindAssignedVariable for a name of 8 to 16 characters.
 [[gnu::noinline]] state::SymbolNode* FindLongAssigned(state::Script& script, std::string_view name,
                                                       std::int16_t& refusal) {
     state::WordKey stored = state::WordKey::OfWord(name.data(), name.size());
-    std::uint64_t key = LongNameKey(stored);
-    state::KnownNodes& known = script.derived.known_nodes;
-    ForgetStaleKnownNodes(script);
-    state::SymbolNode* node = FindKnown(known, key);
-    if (node != nullptr && IsNumeric(*node) && IsNodeOf(*node, stored)) {
-        refusal = 0;
-        return node;
-    }
-    node = vars::FindNumericVariable(script, name, refusal);
-    if (node != nullptr) Know(known, key, node);
-    return node;
+    return KnownOrFound(script, name, LongNameKey(stored), refusal,
+                        [&](const state::SymbolNode& node) { return IsNodeOf(node, stored); });
 }
 
 // Bindings made for other tables, or another script, are forgotten.
@@ -190,16 +202,6 @@ RealWord ReadVariable(state::Script& script, const ProgramView& program, Binding
 
 // ---- Steps -------------------------------------------------------------------
 
-// A variable step's value when its name is a node of the store holding a
-// number and it has no argument cells, which no error can follow; else
-// false, for ReadVariable to give the value or the error.  In line in the
-// run, whose common step it is.
-[[gnu::always_inline]] inline bool ReadStoredNumber(const Bindings& bindings, const Step& step, double& value) {
-    const NameBinding& binding = bindings.names[step.name];
-    if (binding.meaning != Meaning::kStoreNode || step.count != 0) return false;
-    return StoredNumber(*binding.node, value);
-}
-
 // A step's kind and the place of its operands in one number, for one
 // dispatch on both.
 constexpr int Dispatch(StepKind kind, Operands form) {
@@ -215,18 +217,8 @@ state::SymbolNode* FindAssignedVariable(state::Script& script, std::string_view 
     if (key == 0 && name.size() > tokens::kLongestKeyedName && name.size() <= base::kMaxNameLength) {
         return FindLongAssigned(script, name, refusal);
     }
-    state::KnownNodes& known = script.derived.known_nodes;
-    if (key != 0) {
-        ForgetStaleKnownNodes(script);
-        state::SymbolNode* node = FindKnown(known, key);
-        if (node != nullptr && IsNumeric(*node)) {
-            refusal = 0;
-            return node;
-        }
-    }
-    state::SymbolNode* node = vars::FindNumericVariable(script, name, refusal);
-    if (node != nullptr) Know(known, key, node);
-    return node;
+    // A short name's key is its characters: a node known for it is its own.
+    return KnownOrFound(script, name, key, refusal, [](const state::SymbolNode&) { return true; });
 }
 
 bool TakeCellAtOnce(RealWord value, std::int16_t position) noexcept {
