@@ -2,7 +2,7 @@
 // what evaluating it afresh gives, errors in the order the descent meets
 // them included; its variables are read at their values of the moment and
 // looked up again when the tables change or another object is selected; a
-// full store is emptied and filled anew.
+// full store runs what it holds and gives way to texts that come more often.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -156,19 +156,32 @@ TEST(ProgramCacheTest, EachObjectReadsItsOwnVariables) {
     }
 }
 
-// More programs than the store holds: it is emptied and filled anew, and
-// every text keeps its own value.
-TEST(ProgramCacheTest, AFullStoreIsEmptiedAndFilledAnew) {
+// More programs than the store holds: the full store keeps running the hot
+// texts it holds while cold ones, each new, are evaluated afresh; then, the
+// variable changed, other texts again and again, until the store gives way
+// to them.  Every text keeps its own value throughout.
+TEST(ProgramCacheTest, AFullStoreRunsWhatItHoldsAndGivesWayToNewTexts) {
     CREATESCROBJECT();
     ASSERT_EQ(ADDVARIABLE("X", 2, "1000"), 0);
-    auto text = [](int i) { return "ABS(X) * 2 + " + std::to_string(i) + " - (X + X) / 2"; };
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < 3000; ++i) {
+    auto text = [](const char* kind, int i) { return "ABS(X) * 2 + " + std::to_string(i) + kind; };
+    constexpr int kBatch = 64;
+    // Enough batches of cold texts to fill the store, each program more than
+    // 64 bytes, and then a few windows more.
+    constexpr int kRounds = static_cast<int>(eval::kProgramStoreBytes / 64 / kBatch) * 3;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kBatch; ++i) {
+            ASSERT_EQ(Evaluate(text(" - (X + X) / 2", i)).text, std::to_string(i + 1000)) << round << " " << i;
+            int cold = round * kBatch + i;
             for (int sight = 1; sight <= 2; ++sight) {
-                ASSERT_EQ(Evaluate(text(i)).text, std::to_string(i + 1000)) << i;
+                ASSERT_EQ(Evaluate(text(" - X", cold)).text, std::to_string(cold + 1000)) << round << " " << i;
             }
         }
     }
+    ASSERT_EQ(SETVARIABLE("X", "-3"), 2);
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kBatch; ++i) ASSERT_EQ(Evaluate(text(" + X * X", i)).text, std::to_string(i + 15)) << round << " " << i;
+    }
+    for (int i = 0; i < kBatch; ++i) ASSERT_EQ(Evaluate(text(" - (X + X) / 2", i)).text, std::to_string(i + 9)) << i;
     DESTROYSCROBJECT(0);
 }
 
@@ -178,8 +191,9 @@ TEST(ProgramCacheTest, TextsThatMeetInAGroupEachKeepTheirOwnValue) {
     CREATESCROBJECT();
     ASSERT_EQ(ADDVARIABLE("SEVEN", 2, "7"), 0);
     auto text = [](int i) { return "SEVEN * 3 + " + std::to_string(i); };
+    constexpr int kTexts = static_cast<int>(eval::kProgramIndexSlots * 3 / 2);
     for (int round = 0; round < 4; ++round) {
-        for (int i = 0; i < 1500; ++i) ASSERT_EQ(Evaluate(text(i)).text, std::to_string(i + 21)) << round << " " << i;
+        for (int i = 0; i < kTexts; ++i) ASSERT_EQ(Evaluate(text(i)).text, std::to_string(i + 21)) << round << " " << i;
     }
     DESTROYSCROBJECT(0);
 }

@@ -123,11 +123,26 @@ static_assert(kProgramStoreBytes / 8 < UINT16_MAX);
 
 using Places = std::uint16_t[kGroupSlots];
 
+// Once a program has not fitted, the store is full: it is kept as it is and
+// texts seen again are evaluated afresh ("turned away"), until a window of
+// kWindowPerProgram turned away per program kept has passed with fewer
+// runs of kept programs than one in kTurnedAwayPerRun of them.  Then the
+// store is emptied and filled anew.  Emptying at once would compile every
+// text of a loop wider than the store on every pass, at more than
+// evaluating it afresh costs; kept as it is, the store runs the programs it
+// holds, and still gives way to texts that have taken over from them.
+constexpr std::uint32_t kWindowPerProgram = 4;
+constexpr std::uint64_t kTurnedAwayPerRun = 16;
+
 struct Cache {
     IndexGroup index[kGroups];
     Places places[kGroups];
     std::size_t used;
     bool off;
+    bool full;
+    std::uint32_t programs;     // kept since the store was emptied
+    std::uint32_t runs;         // of kept programs, in the window
+    std::uint32_t turned_away;  // in the window
     alignas(8) unsigned char store[kProgramStoreBytes];
 };
 constinit Cache cache{};
@@ -222,13 +237,36 @@ void Empty() {
         }
     }
     cache.used = 0;
+    cache.full = false;
+    cache.programs = 0;
 }
 
-// Keeps a copy of the compiled program of text; the store is emptied first
-// when it has no room left.
+void StartWindow() {
+    cache.runs = 0;
+    cache.turned_away = 0;
+}
+
+// Whether a text seen again is compiled and kept: while the store has room,
+// and once it is full, at the end of a window that emptied it.
+bool MayKeep() {
+    if (!cache.full) return true;
+    if (++cache.turned_away < kWindowPerProgram * cache.programs) return false;
+    bool earning = kTurnedAwayPerRun * cache.runs >= cache.turned_away;
+    StartWindow();
+    if (earning) return false;
+    Empty();
+    return true;
+}
+
+// Keeps a copy of the compiled program of text, or, when the store has no
+// room left, marks it full and gives nullptr.
 Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
     EntryLayout layout = LayoutOf(program.step_count, program.name_count, program.fails, text.size());
-    if (cache.used + layout.size > kProgramStoreBytes) Empty();
+    if (cache.used + layout.size > kProgramStoreBytes) {
+        cache.full = true;
+        StartWindow();
+        return nullptr;
+    }
     auto* entry = new (cache.store + cache.used) Entry{hash,
                                                       static_cast<std::uint16_t>(text.size()),
                                                       static_cast<std::uint16_t>(program.step_count),
@@ -245,6 +283,7 @@ Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
     cache.places[group][slot] = static_cast<std::uint16_t>(cache.used / 8 + 1);
     cache.index[group].kept[slot] = MarkOf(hash);
     cache.used += layout.size;
+    ++cache.programs;
     return entry;
 }
 
@@ -259,6 +298,12 @@ Entry* Keep(std::uint64_t hash, std::string_view text, const Program& program) {
                      entry->name_count,
                      entry->fails ? PartOf<const FinalError>(entry, layout.final_error) : nullptr};
     return RunProgram(script, view, entry->bindings, value);
+}
+
+// A run of a program the store kept before, counted for the window.
+[[gnu::always_inline]] inline bool RunKept(state::Script& script, Entry* entry, real::RealWord& value) {
+    ++cache.runs;
+    return RunEntry(script, entry, value);
 }
 
 // Records the mark of a text seen once in its group, pushing out the
@@ -279,20 +324,23 @@ void MarkSeen(IndexGroup& group, std::uint32_t mark) {
 
 // A text some words of whose group are its mark, and whose program the
 // first slot with its tag does not hold: the program another slot holds,
-// or, when the text was seen before, one compiled and kept now, or else
-// the text evaluated afresh and marked.  Out of line, so that the paths of
-// the texts whose programs are kept and of those never seen before stay
-// short.
+// or, when the text was seen before, one compiled and kept now (unless the
+// store is full), or else the text evaluated afresh, marked when it was not
+// seen before.  Out of line, so that the paths of the texts whose programs
+// are kept and of those never seen before stay short.
 [[gnu::noinline]] bool EvaluateFurther(state::Script& script, std::uint64_t hash, std::string_view text,
                                        unsigned kept, unsigned seen, real::RealWord& value) {
     std::size_t group = GroupOf(hash);
-    if (Entry* entry = FindInGroup(group, kept, hash, text)) return RunEntry(script, entry, value);
+    if (Entry* entry = FindInGroup(group, kept, hash, text)) return RunKept(script, entry, value);
     if (seen == 0) {
         MarkSeen(cache.index[group], MarkOf(hash));
         return EvaluateWhileCompiling(script, text, value);
     }
+    if (!MayKeep()) return EvaluateWhileCompiling(script, text, value);
     CompileText(text, compiled);
-    return RunEntry(script, Keep(hash, text, compiled), value);
+    Entry* entry = Keep(hash, text, compiled);
+    if (entry == nullptr) return EvaluateWhileCompiling(script, text, value);
+    return RunEntry(script, entry, value);
 }
 
 // Evaluates a text of 1 to 255 characters: the program kept for the text,
@@ -314,7 +362,7 @@ void MarkSeen(IndexGroup& group, std::uint32_t mark) {
     }
     if (kept != 0) {
         if (Entry* entry = Confirmed(cache.places[group][std::countr_zero(kept)], hash, text)) {
-            return RunEntry(script, entry, value);
+            return RunKept(script, entry, value);
         }
     }
     return EvaluateFurther(script, hash, text, kept, seen, value);

@@ -6,9 +6,12 @@
 //
 // The cache belongs to the process, beside the evaluator's other records,
 // and takes no memory from the library heap: a fixed index and a fixed
-// store of programs (kProgramStoreBytes), emptied as a whole when a program
-// does not fit any more.  A text is compiled into the store only when it is
-// seen a second time, so that texts seen once cost no more than the lookup.
+// store of programs (kProgramStoreBytes).  A text is compiled into the
+// store only when it is seen a second time, so that texts seen once cost no
+// more than the lookup.  A full store stays as it is while its programs run
+// often enough, and is emptied as a whole and filled anew when they no
+// longer do: a loop wider than the store costs no more than evaluating its
+// texts afresh.
 #pragma once
 
 #include <cstddef>
@@ -19,8 +22,8 @@
 
 namespace rivevare::eval {
 
-constexpr std::size_t kProgramIndexSlots = 1024;
-constexpr std::size_t kProgramStoreBytes = 128 * 1024;
+constexpr std::size_t kProgramIndexSlots = 2048;
+constexpr std::size_t kProgramStoreBytes = 256 * 1024;
 
 // Evaluates text (at most 255 characters; more are never read).  Drops any
 // pending error first.  True with the value, or false with zero and the
