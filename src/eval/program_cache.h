@@ -10,8 +10,8 @@
 // store only when it is seen a second time, so that texts seen once cost no
 // more than the lookup.  A full store stays as it is while its programs run
 // often enough, and is emptied as a whole and filled anew when they no
-// longer do: a loop wider than the store costs no more than evaluating its
-// texts afresh.
+// longer do: a loop wider than the store costs about what evaluating its
+// texts afresh costs.
 #pragma once
 
 #include <cstddef>
