@@ -24,11 +24,9 @@ inline constexpr NameCharacters kNameCharacters = [] {
     return characters;
 }();
 
-inline const NameCharacters& NameCharacterTable() noexcept { return kNameCharacters; }
-
 // The name's characters upper-cased into copy, which has room for them.
 inline std::string_view UpperName(std::string_view name, char* copy) noexcept {
-    const NameCharacters& characters = NameCharacterTable();
+    const NameCharacters& characters = kNameCharacters;
     for (std::size_t i = 0; i < name.size(); ++i) copy[i] = characters[static_cast<unsigned char>(name[i])];
     return std::string_view(copy, name.size());
 }

@@ -331,7 +331,7 @@ private:
         const char* start = next_;
         const char* end = end_;
         const char* next = start;
-        const NameCharacters& characters = NameCharacterTable();
+        const NameCharacters& characters = kNameCharacters;
         unsigned bits = 0;
         std::uint64_t last_eight = 0;  // the last 8 characters, the last one on top
         for (; next != end; ++next) {

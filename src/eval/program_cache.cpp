@@ -323,24 +323,23 @@ void MarkSeen(IndexGroup& group, std::uint32_t mark) {
 }
 
 // A text some words of whose group are its mark, and whose program the
-// first slot with its tag does not hold: the program another slot holds,
-// or, when the text was seen before, one compiled and kept now (unless the
-// store is full), or else the text evaluated afresh, marked when it was not
-// seen before.  Out of line, so that the paths of the texts whose programs
-// are kept and of those never seen before stay short.
+// first slot with its tag does not hold: the program another slot with its
+// tag holds (kept: those slots), or, when the text was seen before, one
+// compiled and kept now (unless the store is full), or else the text
+// evaluated afresh, marked when it was not seen before.  Out of line, so
+// that the paths of the texts whose programs are kept and of those never
+// seen before stay short.
 [[gnu::noinline]] bool EvaluateFurther(state::Script& script, std::uint64_t hash, std::string_view text,
                                        unsigned kept, unsigned seen, real::RealWord& value) {
     std::size_t group = GroupOf(hash);
     if (Entry* entry = FindInGroup(group, kept, hash, text)) return RunKept(script, entry, value);
     if (seen == 0) {
         MarkSeen(cache.index[group], MarkOf(hash));
-        return EvaluateWhileCompiling(script, text, value);
+    } else if (MayKeep()) {
+        CompileText(text, compiled);
+        if (Entry* entry = Keep(hash, text, compiled)) return RunEntry(script, entry, value);
     }
-    if (!MayKeep()) return EvaluateWhileCompiling(script, text, value);
-    CompileText(text, compiled);
-    Entry* entry = Keep(hash, text, compiled);
-    if (entry == nullptr) return EvaluateWhileCompiling(script, text, value);
-    return RunEntry(script, entry, value);
+    return EvaluateWhileCompiling(script, text, value);
 }
 
 // Evaluates a text of 1 to 255 characters: the program kept for the text,
@@ -365,7 +364,7 @@ void MarkSeen(IndexGroup& group, std::uint32_t mark) {
             return RunKept(script, entry, value);
         }
     }
-    return EvaluateFurther(script, hash, text, kept, seen, value);
+    return EvaluateFurther(script, hash, text, kept & (kept - 1), seen, value);
 }
 
 }  // namespace

@@ -163,13 +163,9 @@ std::uint8_t KindOf(state::SymbolStore& store, std::string_view name) noexcept {
 }
 
 real::Real6 GetReal(state::SymbolStore& store, std::string_view name) noexcept {
-    real::Real6 value{};
-    if (Exists(store, name) && ValueTypeOf(store, name) == state::kStoreReal) {
-        std::memcpy(value.bytes, store.FoundCopy.Value, sizeof value.bytes);
-    } else {
-        store.LastError = state::kErrorWrongType;
-    }
-    return value;
+    if (Exists(store, name) && ValueTypeOf(store, name) == state::kStoreReal) return FoundReal(store);
+    store.LastError = state::kErrorWrongType;
+    return real::Real6{};
 }
 
 std::int32_t GetInt32(state::SymbolStore& store, std::string_view name) noexcept {

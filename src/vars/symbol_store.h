@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "real/real6.h"
@@ -38,5 +39,11 @@ inline const std::uint8_t* FoundValue(const state::SymbolStore& store) noexcept 
 }
 // The value type of the node found last; 0 after a failed search.
 inline std::uint8_t FoundValueType(const state::SymbolStore& store) noexcept { return store.FoundCopy.ValueType; }
+// The value of the node found last read as a real.
+inline real::Real6 FoundReal(const state::SymbolStore& store) noexcept {
+    real::Real6 value;
+    std::memcpy(value.bytes, FoundValue(store), sizeof value.bytes);
+    return value;
+}
 
 }  // namespace rivevare::vars

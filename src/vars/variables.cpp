@@ -212,9 +212,7 @@ void GetVariable(state::Script& script, std::string_view name, ShortText& value,
         std::uint8_t store_type = FoundValueType(state.Symbols);
         var_type = kUnknownOrFull;
         if (store_type == state::kStoreReal) {
-            real::Real6 real;
-            std::memcpy(real.bytes, FoundValue(state.Symbols), sizeof real.bytes);
-            real::RealToDisplayText(real, value);
+            real::RealToDisplayText(FoundReal(state.Symbols), value);
             var_type = kTypeReal;
         } else if (store_type == state::kStoreInteger) {
             real::IntegerToText(state::IntegerOfBlock(FoundValue(state.Symbols)), value);
