@@ -1,7 +1,8 @@
 // The tokenizer over a 200-line script with 100 keywords and 100 variables,
 // next to the plain class-table split of the same text, and the ratio of the
-// two per token, beside the library lock alone, a call at the end of a line
-// (the floor of a call) and one atomic step alone;
+// two per token, beside the library lock alone, the shortest call of the
+// doors, a call at the end of a line (the floor of a NEXTTOKEN call) and one
+// atomic step alone;
 // and the cost of a token and of a variable read with 10 and with 5,000
 // integer variables.  Unless told otherwise each benchmark runs
 // 9 times for 0.1 s, interleaved with the others; the ratio is of the medians.
@@ -116,6 +117,19 @@ void BM_LockAloneScript(benchmark::State& state) {
 }
 BENCHMARK(BM_LockAloneScript);
 
+// The shortest exported call that selects the caller's object, once per
+// token of the script: the lock, the selection and a count read, the floor
+// of any call of the library's doors.
+void BM_DoorAloneScript(benchmark::State& state) {
+    DefineLanguage(0);
+    std::int64_t tokens = ScriptTokens();
+    for (auto _ : state) {
+        for (std::int64_t i = 0; i < tokens; ++i) benchmark::DoNotOptimize(KEYWORDCOUNT());
+    }
+    ReportScript(state);
+}
+BENCHMARK(BM_DoorAloneScript);
+
 // NEXTTOKEN at the end of the script's lines, once per token of the script:
 // the lock, the selection and the measuring of the line, with no word to
 // take, the floor of a call that finds one.
@@ -191,6 +205,7 @@ int main(int argc, char** argv) {
     double lock = reporter.Ns("BM_LockAloneScript");
     double atomic = reporter.Ns("BM_OneAtomicScript");
     double line_end = reporter.Ns("BM_LineEndScript");
+    double door = reporter.Ns("BM_DoorAloneScript");
     if (tokenizer > 0 && split > 0) {
         double tokens = static_cast<double>(ScriptTokens());
         std::printf("\nper token of the script (%.0f tokens): NEXTTOKEN %.2f ns, class-table split %.2f ns; "
@@ -200,6 +215,11 @@ int main(int argc, char** argv) {
         std::printf("the library lock alone %.2f ns per token (%.1fx the split); NEXTTOKEN less the lock %.2f ns "
                     "(%.1fx the split)\n",
                     lock / tokens, lock / split, (tokenizer - lock) / tokens, (tokenizer - lock) / split);
+        if (door > 0) {
+            std::printf("the door alone (KEYWORDCOUNT) %.2f ns per token (%.1fx the split); the door and the split "
+                        "together %.1fx the split\n",
+                        door / tokens, door / split, (door + split) / split);
+        }
         if (line_end > 0) {
             std::printf("NEXTTOKEN at a line's end %.2f ns per token (%.1fx the split); NEXTTOKEN less that %.2f ns "
                         "(%.1fx the split)\n",
