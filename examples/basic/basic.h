@@ -25,7 +25,8 @@
  *
  * Every line is taken apart once, when the program is loaded: its statement
  * and the texts of its expressions are kept, its jumps resolved to line
- * indexes.  Running hands the kept texts to the library, so that no line is
+ * indexes, and the values of FOR's expressions that hold no name worked
+ * out.  Running hands the kept texts to the library, so that no line is
  * read again.  A statement that cannot be understood is reported when it
  * runs, as any other error: with the number of its line in the file, and a
  * caret under the place where an expression failed.
@@ -154,6 +155,9 @@ struct Statement {
         struct {
             const char *name;
             Expression start, limit, step; /* step.text NULL: 1 */
+            /* The shortest texts of their values where they hold no name,
+             * worked out at load, else NULL. */
+            const char *start_value, *limit_value, *step_value;
         } loop;
         struct {
             const char *name; /* NULL: the innermost loop's */

@@ -383,6 +383,18 @@ static void compile_jump(Compiler *compiler, Statement *statement, Cursor *curso
     if (statement->as.jump.target >= 0) expect_end(compiler, statement, cursor);
 }
 
+/* The shortest text of the value of an expression made only of digits,
+ * points, operators, parentheses and blanks: with no name in it, its value
+ * never changes.  NULL for any other expression, and for one whose
+ * evaluation fails, which then fails where it runs. */
+static const char *constant_value(Compiler *compiler, const Expression *expression) {
+    ShortText value;
+    if (expression->text == NULL || expression->text[strspn(expression->text, "0123456789.+-*/() \t")] != '\0' ||
+        rv_eval_text(&value, expression->text, RV_DECIMALS_SHORTEST) != RV_EVAL_OK)
+        return NULL;
+    return keep(compiler, value.chars, value.length);
+}
+
 static void compile_for(Compiler *compiler, Statement *statement, Cursor *cursor) {
     static const int16_t to[] = {KW_TO}, step[] = {KW_STEP};
     if (!read_name(compiler, statement, cursor, &statement->as.loop.name) ||
@@ -397,7 +409,10 @@ static void compile_for(Compiler *compiler, Statement *statement, Cursor *cursor
         !read_expression(compiler, cursor, step, 1, &statement->as.loop.limit) ||
         !check_present(compiler, statement, &statement->as.loop.limit))
         return;
-    if (cursor->code == KW_STEP) read_rest(compiler, statement, cursor, &statement->as.loop.step);
+    if (cursor->code == KW_STEP && !read_rest(compiler, statement, cursor, &statement->as.loop.step)) return;
+    statement->as.loop.start_value = constant_value(compiler, &statement->as.loop.start);
+    statement->as.loop.limit_value = constant_value(compiler, &statement->as.loop.limit);
+    statement->as.loop.step_value = constant_value(compiler, &statement->as.loop.step);
 }
 
 static void compile_next(Compiler *compiler, Statement *statement, Cursor *cursor) {

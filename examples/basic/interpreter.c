@@ -346,6 +346,23 @@ static int is_whole(const char *value) {
     return digits > 0 && digits <= 9 && value[(*value == '-') + digits] == '\0';
 }
 
+/* The shortest text of the value of one of FOR's expressions: the one
+ * worked out at load, where the expression holds no name.  0 after
+ * reporting. */
+static int shortest_value(Run *run, const Expression *expression, const char *at_load, ShortText *value) {
+    if (at_load == NULL) return evaluate(run, expression, RV_DECIMALS_SHORTEST, value);
+    value->length = (uint8_t)strlen(at_load);
+    memcpy(value->chars, at_load, (size_t)value->length + 1);
+    return 1;
+}
+
+/* Copies at most limit characters of text to to; gives the place after them. */
+static char *append(char *to, const char *text, size_t limit) {
+    size_t length = strnlen(text, limit);
+    memcpy(to, text, length);
+    return to + length;
+}
+
 /* FOR makes its counter an integer variable when it starts and steps by
  * whole numbers, else a real one.  The limit and the step are kept as the
  * shortest texts of their exact values.  The body runs at least once: NEXT
@@ -355,13 +372,14 @@ static void do_for(Run *run, const Statement *statement) {
     ShortText start, limit, step;
     ForLoop loop;
     int i, counts_down;
-    if (!evaluate(run, &statement->as.loop.start, RV_DECIMALS_SHORTEST, &start) ||
-        !evaluate(run, &statement->as.loop.limit, RV_DECIMALS_SHORTEST, &limit))
+    char *end;
+    if (!shortest_value(run, &statement->as.loop.start, statement->as.loop.start_value, &start) ||
+        !shortest_value(run, &statement->as.loop.limit, statement->as.loop.limit_value, &limit))
         return;
     if (statement->as.loop.step.text == NULL) {
         step.length = 1;
         strcpy(step.chars, "1");
-    } else if (!evaluate(run, &statement->as.loop.step, RV_DECIMALS_SHORTEST, &step)) {
+    } else if (!shortest_value(run, &statement->as.loop.step, statement->as.loop.step_value, &step)) {
         return;
     }
     if (!assign_or_fail(run, name, start.chars, is_whole(start.chars) && is_whole(step.chars) ? RV_TYPE_INTEGER
@@ -370,8 +388,10 @@ static void do_for(Run *run, const Statement *statement) {
     counts_down = step.chars[0] == '-';
     loop.name = name;
     /* The counter's name is known to be short once it has been assigned. */
-    snprintf(loop.increment, sizeof loop.increment, "%.16s%s%.25s", name, counts_down ? "" : "+", step.chars);
-    snprintf(loop.limit, sizeof loop.limit, "%.25s", limit.chars);
+    end = append(loop.increment, name, MAX_NAME);
+    if (!counts_down) *end++ = '+';
+    *append(end, step.chars, MAX_SHORTEST) = '\0';
+    *append(loop.limit, limit.chars, MAX_SHORTEST) = '\0';
     loop.test = counts_down ? ">=" : "<=";
     loop.body = run->line + 1;
     /* A loop entered again replaces itself and the loops inside it. */

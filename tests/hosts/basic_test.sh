@@ -98,6 +98,10 @@ expect 1 "" "line 1: Expression longer than 255 characters (error -1)" \
 expect 1 "x = " $'line 1: Divide by Zero (error 14)\n  PRINT "x = "; 1/0\n                 ^' \
     "$basic" "$(program 'PRINT "x = "; 1/0')"
 expect 1 "a" "line 1: ';' or ',' is missing before 'b'" "$basic" "$(program 'PRINT "a" "b"')"
+# FOR's values without names are worked out at load, but one that fails
+# fails only where the FOR runs.
+expect 1 " 3 " $'line 3: Divide by Zero (error 14)\n  FOR I = 1 TO 1/0\n                ^' \
+    "$basic" "$(program 'FOR K = 3 TO -3 STEP -2.5' 'PRINT K;' 'FOR I = 1 TO 1/0')"
 expect 1 "" "line 1: unexpected '5'" "$basic" "$(program 'END 5')"
 # A write of the output that failed fails the program, and says why.
 expect 1 "" "basic: write error: No space left on device" \
