@@ -9,14 +9,12 @@ using namespace rivevare::api;
 
 namespace {
 
-// In line in both doors, which are all a host's loop calls.  The code goes
-// straight to the host's variable, or to one of its own where the host
-// passed none.
+// In line in both doors, which are all a host's loop calls.
 [[gnu::always_inline]] inline void NextTokenFrom(state::Script& script, ShortText* result, int16_t& pos, const char* line, int16_t* code) {
     ShortText unwanted;
-    int16_t unwanted_code;
-    tokens::NextToken(script, pos, line, result != nullptr ? *result : unwanted,
-                      code != nullptr ? *code : unwanted_code);
+    int16_t token_code;
+    tokens::NextToken(script, pos, line, result != nullptr ? *result : unwanted, token_code);
+    if (code != nullptr) *code = token_code;
 }
 
 }  // namespace
@@ -25,8 +23,9 @@ extern "C" {
 
 void NEXTTOKEN(ShortText* result, int16_t* pos, const char* line, int16_t* code) noexcept {
     SelectingCall call;
-    int16_t unwanted_pos = 0;
-    NextTokenFrom(call.script(), result, pos != nullptr ? *pos : unwanted_pos, line, code);
+    int16_t position = pos != nullptr ? *pos : int16_t{0};
+    NextTokenFrom(call.script(), result, position, line, code);
+    if (pos != nullptr) *pos = position;
 }
 
 void PEEKNEXTTOKEN(ShortText* result, int16_t pos, const char* line, int16_t* code) noexcept {
