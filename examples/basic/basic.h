@@ -156,7 +156,7 @@ struct Statement {
             const char *name;
             Expression start, limit, step; /* step.text NULL: 1 */
             /* The shortest texts of their values where they hold no name,
-             * worked out at load, else NULL. */
+             * worked out at load ("1" for a step left out), else NULL. */
             const char *start_value, *limit_value, *step_value;
         } loop;
         struct {

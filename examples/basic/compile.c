@@ -412,7 +412,8 @@ static void compile_for(Compiler *compiler, Statement *statement, Cursor *cursor
     if (cursor->code == KW_STEP && !read_rest(compiler, statement, cursor, &statement->as.loop.step)) return;
     statement->as.loop.start_value = constant_value(compiler, &statement->as.loop.start);
     statement->as.loop.limit_value = constant_value(compiler, &statement->as.loop.limit);
-    statement->as.loop.step_value = constant_value(compiler, &statement->as.loop.step);
+    statement->as.loop.step_value =
+        statement->as.loop.step.text == NULL ? "1" : constant_value(compiler, &statement->as.loop.step);
 }
 
 static void compile_next(Compiler *compiler, Statement *statement, Cursor *cursor) {

@@ -374,14 +374,9 @@ static void do_for(Run *run, const Statement *statement) {
     int i, counts_down;
     char *end;
     if (!shortest_value(run, &statement->as.loop.start, statement->as.loop.start_value, &start) ||
-        !shortest_value(run, &statement->as.loop.limit, statement->as.loop.limit_value, &limit))
+        !shortest_value(run, &statement->as.loop.limit, statement->as.loop.limit_value, &limit) ||
+        !shortest_value(run, &statement->as.loop.step, statement->as.loop.step_value, &step))
         return;
-    if (statement->as.loop.step.text == NULL) {
-        step.length = 1;
-        strcpy(step.chars, "1");
-    } else if (!shortest_value(run, &statement->as.loop.step, statement->as.loop.step_value, &step)) {
-        return;
-    }
     if (!assign_or_fail(run, name, start.chars, is_whole(start.chars) && is_whole(step.chars) ? RV_TYPE_INTEGER
                                                                                             : RV_TYPE_REAL))
         return;
