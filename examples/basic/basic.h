@@ -20,8 +20,7 @@
  * writes a number with a blank after it and, unless it is negative, one
  * before; ',' moves on to the next column of 14.  INPUT asks with "? ", after
  * the prompt when a ';' follows it.  A variable reads 0 until it is
- * assigned; LET and INPUT make real variables, FOR an integer counter when
- * it starts and steps by whole numbers.
+ * assigned; LET, INPUT and FOR make real variables, which hold any number.
  *
  * Every line is taken apart once, when the program is loaded: its statement
  * and the texts of its expressions are kept, its jumps resolved to line

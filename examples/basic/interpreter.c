@@ -160,21 +160,19 @@ static int define_unknown(const ShortText *message, const char *text) {
     return code == NT_NOT_A_TOKEN && ADDVARIABLE(name, RV_TYPE_REAL, "0") >= 0;
 }
 
-/* Sets a variable from a text, adding it with type new_type when it does
- * not exist yet; gives the library's code (negative when refused). */
-static int16_t assign(const char *name, const char *value, int16_t new_type) {
+/* Sets a variable from a text, adding it as a real variable when it does
+ * not exist yet; gives the library's code (negative when refused).  Every
+ * numeric variable of a program is a real one. */
+static int16_t assign(const char *name, const char *value) {
     ShortText current;
     int16_t type = -1;
     GETVARIABLE(&current, name, &type);
-    return type >= 0 ? SETVARIABLE(name, value) : ADDVARIABLE(name, new_type, value);
+    return type >= 0 ? SETVARIABLE(name, value) : ADDVARIABLE(name, RV_TYPE_REAL, value);
 }
 
-static int assign_or_fail(Run *run, const char *name, const char *value, int16_t new_type) {
-    int16_t code = assign(name, value, new_type);
-    if (code == RV_VAR_BAD_NUMBER)
-        fail(run, "%s is an integer variable and cannot hold %s", name, value);
-    else if (code < 0)
-        fail(run, "the variable %s was refused (code %d)", name, code);
+static int assign_or_fail(Run *run, const char *name, const char *value) {
+    int16_t code = assign(name, value);
+    if (code < 0) fail(run, "the variable %s was refused (code %d)", name, code);
     return code >= 0;
 }
 
@@ -208,17 +206,12 @@ static int assign_value(Run *run, const char *name, const Expression *value) {
         code = rv_eval_assign(&result, name, value->text);
         if (code == RV_EVAL_OK) return 1;
         if (code == RV_ASSIGN_NOT_KNOWN) {
-            if (!assign_or_fail(run, name, "0", RV_TYPE_REAL)) return 0;
+            if (!assign_or_fail(run, name, "0")) return 0;
         } else if (code != RV_EVAL_UNKNOWN_IDENTIFIER || !define_unknown(&result, value->text)) {
             break;
         }
     }
-    if (code == RV_ASSIGN_NOT_WHOLE || code == RV_ASSIGN_OUT_OF_RANGE) {
-        if (evaluate(run, value, AS_PRINTED, &result))
-            fail(run, "%s is an integer variable and cannot hold %.*s", name, result.length, result.chars);
-    } else {
-        fail_evaluation(run, code, &result, value->column);
-    }
+    fail_evaluation(run, code, &result, value->column);
     return 0;
 }
 
@@ -313,7 +306,7 @@ static void do_input(Run *run, const Statement *statement) {
      * a terminal. */
     if (!isatty(STDIN_FILENO)) printf("%s", answer);
     end_line(run);
-    if (assign(name, answer + strspn(answer, " "), RV_TYPE_REAL) < 0)
+    if (assign(name, answer + strspn(answer, " ")) < 0)
         fail(run, "INPUT: '%s' is not a number", answer);
 }
 
@@ -340,12 +333,6 @@ static void do_return(Run *run) {
     run->next = run->returns[--run->return_depth];
 }
 
-/* A number that an integer variable takes: up to nine digits. */
-static int is_whole(const char *value) {
-    size_t digits = strspn(value + (*value == '-'), "0123456789");
-    return digits > 0 && digits <= 9 && value[(*value == '-') + digits] == '\0';
-}
-
 /* The shortest text of the value of one of FOR's expressions: the one
  * worked out at load, where the expression holds no name.  0 after
  * reporting. */
@@ -363,10 +350,10 @@ static char *append(char *to, const char *text, size_t limit) {
     return to + length;
 }
 
-/* FOR makes its counter an integer variable when it starts and steps by
- * whole numbers, else a real one.  The limit and the step are kept as the
- * shortest texts of their exact values.  The body runs at least once: NEXT
- * tests the limit. */
+/* FOR makes its counter a real variable, as LET and INPUT make theirs, so
+ * that it takes any value later: a fraction, a step of another loop.  The
+ * limit and the step are kept as the shortest texts of their exact values.
+ * The body runs at least once: NEXT tests the limit. */
 static void do_for(Run *run, const Statement *statement) {
     const char *name = statement->as.loop.name;
     ShortText start, limit, step;
@@ -377,9 +364,7 @@ static void do_for(Run *run, const Statement *statement) {
         !shortest_value(run, &statement->as.loop.limit, statement->as.loop.limit_value, &limit) ||
         !shortest_value(run, &statement->as.loop.step, statement->as.loop.step_value, &step))
         return;
-    if (!assign_or_fail(run, name, start.chars, is_whole(start.chars) && is_whole(step.chars) ? RV_TYPE_INTEGER
-                                                                                            : RV_TYPE_REAL))
-        return;
+    if (!assign_or_fail(run, name, start.chars)) return;
     counts_down = step.chars[0] == '-';
     loop.name = name;
     /* The counter's name is known to be short once it has been assigned. */

@@ -23,6 +23,10 @@ expect 0 " 0             0.25          0.5           0.75          1 " "" \
 # The step and the limit keep their exact values: three steps of 1/3 reach 1.
 expect 0 " 0  0.33333333  0.66666667  1 " "" "$basic" "$(program 'FOR X = 0 TO 1 STEP 1/3' 'PRINT X;' 'NEXT')"
 expect 0 " 5 " "" "$basic" "$(program 'FOR I = 5 TO 1' 'PRINT I' 'NEXT')"
+# A counter holds any number afterwards: a fraction, another loop's step,
+# an answer to INPUT.
+input=$'2.5\n' expect 0 $' 0  0.5  1 \n 0.5 \n? 2.5\n 1.25 ' "" "$basic" "$(program 'FOR I = 1 TO 2' 'NEXT I' \
+    'FOR I = 0 TO 1 STEP 0.5' 'PRINT I;' 'NEXT I' 'PRINT' 'LET I = I / 3' 'PRINT I' 'INPUT I' 'PRINT I / 2')"
 expect 0 "yes" "" "$basic" "$(program 'IF 2 <= 2 THEN PRINT "yes"' 'IF 1 <> 1 THEN PRINT "no"')"
 expect 0 "" "" "$basic" "$(program 'REM: a remark' '' 'Done: END' 'PRINT "not reached"')"
 # A variable reads 0 until it is assigned.
@@ -72,8 +76,6 @@ expect 1 "" "line 1: NEXT without FOR" "$basic" "$(program 'NEXT')"
 expect 1 "" "line 3: NEXT I does not match FOR J" \
     "$basic" "$(program 'FOR I = 1 TO 2' 'FOR J = 1 TO 2' 'NEXT I')"
 expect 1 "" "line 1: FOR needs TO" "$basic" "$(program 'FOR I = 1')"
-expect 1 "" "line 2: I is an integer variable and cannot hold 1.5" \
-    "$basic" "$(program 'FOR I = 1 TO 3' 'LET I = 1.5')"
 # A name that '(' follows, or a keyword, is no variable that reads 0.
 expect 1 "" $'line 1: Identifier is invalid for Variable or Function [FOO] (error 18)\n  IF FOO(1) > 1 THEN END\n     ^' \
     "$basic" "$(program 'IF FOO(1) > 1 THEN END')"
