@@ -334,13 +334,11 @@ static void do_return(Run *run) {
 }
 
 /* The shortest text of the value of one of FOR's expressions: the one
- * worked out at load, where the expression holds no name.  0 after
- * reporting. */
-static int shortest_value(Run *run, const Expression *expression, const char *at_load, ShortText *value) {
-    if (at_load == NULL) return evaluate(run, expression, RV_DECIMALS_SHORTEST, value);
-    value->length = (uint8_t)strlen(at_load);
-    memcpy(value->chars, at_load, (size_t)value->length + 1);
-    return 1;
+ * worked out at load, where the expression holds no name, or one evaluated
+ * now into scratch.  NULL after reporting. */
+static const char *shortest_value(Run *run, const Expression *expression, const char *at_load, ShortText *scratch) {
+    if (at_load != NULL) return at_load;
+    return evaluate(run, expression, RV_DECIMALS_SHORTEST, scratch) ? scratch->chars : NULL;
 }
 
 /* Copies at most limit characters of text to to; gives the place after them. */
@@ -356,22 +354,23 @@ static char *append(char *to, const char *text, size_t limit) {
  * The body runs at least once: NEXT tests the limit. */
 static void do_for(Run *run, const Statement *statement) {
     const char *name = statement->as.loop.name;
-    ShortText start, limit, step;
+    ShortText start_text, limit_text, step_text;
+    const char *start, *limit, *step;
     ForLoop loop;
     int i, counts_down;
     char *end;
-    if (!shortest_value(run, &statement->as.loop.start, statement->as.loop.start_value, &start) ||
-        !shortest_value(run, &statement->as.loop.limit, statement->as.loop.limit_value, &limit) ||
-        !shortest_value(run, &statement->as.loop.step, statement->as.loop.step_value, &step))
+    if (!(start = shortest_value(run, &statement->as.loop.start, statement->as.loop.start_value, &start_text)) ||
+        !(limit = shortest_value(run, &statement->as.loop.limit, statement->as.loop.limit_value, &limit_text)) ||
+        !(step = shortest_value(run, &statement->as.loop.step, statement->as.loop.step_value, &step_text)))
         return;
-    if (!assign_or_fail(run, name, start.chars)) return;
-    counts_down = step.chars[0] == '-';
+    if (!assign_or_fail(run, name, start)) return;
+    counts_down = step[0] == '-';
     loop.name = name;
     /* The counter's name is known to be short once it has been assigned. */
     end = append(loop.increment, name, MAX_NAME);
     if (!counts_down) *end++ = '+';
-    *append(end, step.chars, MAX_SHORTEST) = '\0';
-    *append(loop.limit, limit.chars, MAX_SHORTEST) = '\0';
+    *append(end, step, MAX_SHORTEST) = '\0';
+    *append(loop.limit, limit, MAX_SHORTEST) = '\0';
     loop.test = counts_down ? ">=" : "<=";
     loop.body = run->line + 1;
     /* A loop entered again replaces itself and the loops inside it. */
